@@ -1,0 +1,66 @@
+#pragma once
+// Behaviour attached to a GameObject. The engine calls the hooks in the documented frame order:
+// Awake when added, OnEnable/OnDisable on activation in the hierarchy, Start before the first
+// Update, then Update / FixedUpdate / LateUpdate, and OnDestroy when destroyed.
+// Pointer, trigger and collision callbacks are interfaces of the modules that deliver them
+// (engine/ui, engine/physics); a component opts in by also deriving from them.
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class Engine;
+class GameObject;
+class Scene;
+class Transform;
+
+class Component : public Object {
+ public:
+  ~Component() override;
+
+  GameObject& gameObject() const { return *owner_; }
+  Transform& transform() const;
+  Engine& engine() const;
+  Scene& scene() const;
+
+  // A disabled component gets no Update/FixedUpdate/LateUpdate (Behaviour.enabled).
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled and its object active in the hierarchy.
+  bool IsActiveAndEnabled() const;
+
+  // Starts `routine` at once, up to its first wait. It ends when it returns, when stopped, or
+  // when this component is destroyed or its object is deactivated.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle& handle);
+  void StopAllRoutines();
+
+  // Defers destruction of this component to the end of the frame.
+  void Destroy();
+
+ protected:
+  Component() = default;
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void FixedUpdate() {}
+  virtual void LateUpdate() {}
+  virtual void OnDestroy() {}
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  friend class Engine;
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool started_ = false;
+  bool awoken_ = false;
+  bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
+  bool destroyPending_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// The key-value preferences store. Changes live in memory until Flush, which writes the whole
+// store to a temporary file in the same folder, syncs it, renames it over the old file and
+// syncs the folder: after a crash the file holds the last or the previous flush, never a mix.
+// A store that cannot be read is moved aside (never deleted), the reason is logged once, and
+// whatever could be read is kept.
+#include <filesystem>
+#include <map>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+class Preferences {
+ public:
+  // Reads `file` if it exists.
+  explicit Preferences(std::filesystem::path file);
+
+  void SetInt(const std::string& key, int value);
+  void SetFloat(const std::string& key, float value);
+  void SetString(const std::string& key, const std::string& value);
+  // A key of another type reads as the default.
+  int GetInt(const std::string& key, int defaultValue = 0) const;
+  float GetFloat(const std::string& key, float defaultValue = 0) const;
+  std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+  bool HasKey(const std::string& key) const;
+  void DeleteKey(const std::string& key);
+  void DeleteAll();
+
+  // Returns false (and logs) when the write failed; the old file is then untouched.
+  bool Flush();
+  bool dirty() const { return dirty_; }
+  const std::filesystem::path& file() const { return file_; }
+
+ private:
+  using Value = std::variant<int, float, std::string>;
+  void Read();
+  std::filesystem::path file_;
+  std::map<std::string, Value> values_;
+  bool dirty_ = false;
+};
+
+}  // namespace engine
