@@ -1,0 +1,63 @@
+#pragma once
+// Per-frame pointer and key state. The window back end (or a test, or a script) feeds raw
+// events in; the UI event system and the world pointer read the frame's state. Positions are
+// window pixels with the origin at the top left, y down.
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class PointerPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int fingerId = 0;       // the mouse is finger 0
+  Vec2 position;
+  Vec2 deltaPosition;     // since the previous frame
+  PointerPhase phase = PointerPhase::Stationary;
+};
+
+class Input {
+ public:
+  // Raw events, between frames.
+  void PointerDown(int fingerId, Vec2 position);
+  void PointerMove(int fingerId, Vec2 position);
+  void PointerUp(int fingerId, Vec2 position);
+  void Wheel(float delta) { pendingWheel_ += delta; }
+  void BackKey() { pendingBack_ = true; }
+  void SetWindowSize(int width, int height) { width_ = width; height_ = height; }
+
+  // Turns the raw events since the last call into this frame's state.
+  void BeginFrame();
+
+  // This frame's state.
+  const std::vector<Touch>& touches() const { return touches_; }  // with multiTouch off, finger 0 only
+  int touchCount() const { return static_cast<int>(touches_.size()); }
+  bool GetMouseButtonDown() const { return mouseDown_; }
+  bool GetMouseButton() const { return mouseHeld_; }
+  bool GetMouseButtonUp() const { return mouseUp_; }
+  Vec2 mousePosition() const { return mousePosition_; }
+  float wheelDelta() const { return wheel_; }
+  bool backPressed() const { return back_; }
+  int screenWidth() const { return width_; }
+  int screenHeight() const { return height_; }
+
+  bool multiTouchEnabled = true;
+
+ private:
+  struct Event { enum Kind { Down, Move, Up } kind; int finger; Vec2 position; };
+  std::vector<Event> pending_;
+  float pendingWheel_ = 0;
+  bool pendingBack_ = false;
+
+  struct Finger { int id; Vec2 position; Vec2 last; bool down; bool began; bool ended; };
+  std::vector<Finger> fingers_;
+  std::vector<Touch> touches_;
+  bool mouseDown_ = false, mouseHeld_ = false, mouseUp_ = false;
+  Vec2 mousePosition_;
+  float wheel_ = 0;
+  bool back_ = false;
+  int width_ = 450, height_ = 800;
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+// A CPU-side RGBA8 picture: glyph atlases, icon sheets and screenshots.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgba;  // width * height * 4, rows top to bottom
+
+  Image() = default;
+  Image(int w, int h) : width(w), height(h), rgba(static_cast<size_t>(w) * h * 4, 0) {}
+  uint8_t* Pixel(int x, int y) { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
+  const uint8_t* Pixel(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
+  Color At(int x, int y) const;
+  void Set(int x, int y, Color c);
+  bool SavePng(const std::string& path) const;  // false and one log line on failure
+};
+
+}  // namespace engine
