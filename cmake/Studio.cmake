@@ -19,8 +19,11 @@ function(studio_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE studio_options ${ARG_DEPS} GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "STUDIO_ASSET_DIR=${STUDIO_ASSET_DIR}")
+  set(props ENVIRONMENT "STUDIO_ASSET_DIR=${STUDIO_ASSET_DIR}")
+  if(ARG_LABELS)
+    list(APPEND props LABELS "${ARG_LABELS}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
 endfunction()
 
 # studio_bench(NAME SOURCES... DEPS ...): a Google Benchmark program (not run by the test suite).

@@ -1,3 +1,8 @@
+// g++ 12 reports uninitialised limbs and overlapping copies deep inside the library's inlined
+// code; both are false positives of its optimiser, and all of that code is instantiated here.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wrestrict"
+
 #include "economy/BigInteger.h"
 
 #include <cmath>
@@ -16,6 +21,12 @@ bool IsDecimal(std::string_view text) {
 }
 
 }  // namespace
+
+BigInteger::BigInteger(const BigInteger& o) = default;
+BigInteger::BigInteger(BigInteger&& o) noexcept = default;
+BigInteger& BigInteger::operator=(const BigInteger& o) = default;
+BigInteger& BigInteger::operator=(BigInteger&& o) noexcept = default;
+BigInteger::~BigInteger() = default;
 
 BigInteger BigInteger::FromFloat(float f) { return FromDouble(static_cast<double>(f)); }
 

@@ -6,6 +6,7 @@
 // (no '+', no spaces, no separators, no exponent). Leading zeros are accepted ("007" is 7).
 // Division truncates toward zero; dividing by zero logs an error and gives 0 (for / and %),
 // because a money rule must never take the frame down.
+// The library header is the one heavy include here; nothing else is pulled in.
 #include <boost/multiprecision/cpp_int.hpp>
 
 #include <compare>
@@ -27,6 +28,12 @@ class BigInteger {
     requires(!std::same_as<T, bool> && !std::same_as<T, int32_t> && !std::same_as<T, int64_t>)
   BigInteger(T v) : value_(v) {}  // NOLINT
   explicit BigInteger(Int v) : value_(std::move(v)) {}
+  // Out of line so the library's code is generated in one place only.
+  BigInteger(const BigInteger& o);
+  BigInteger(BigInteger&& o) noexcept;
+  BigInteger& operator=(const BigInteger& o);
+  BigInteger& operator=(BigInteger&& o) noexcept;
+  ~BigInteger();
 
   // Truncates toward zero (2.9 -> 2, -2.9 -> -2). NaN and infinities give 0 with a warning.
   static BigInteger FromFloat(float f);

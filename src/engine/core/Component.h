@@ -1,7 +1,8 @@
 #pragma once
 // Behaviour attached to a GameObject. The engine calls the hooks in the documented frame order:
 // Awake when added, OnEnable/OnDisable on activation in the hierarchy, Start before the first
-// Update, then Update / FixedUpdate / LateUpdate, and OnDestroy when destroyed.
+// FixedUpdate or Update pass that finds it active and enabled, then Update / FixedUpdate /
+// LateUpdate, and OnDisable + OnDestroy at once when Destroy marks it (memory goes at frame end).
 // Pointer, trigger and collision callbacks are interfaces of the modules that deliver them
 // (engine/ui, engine/physics); a component opts in by also deriving from them.
 #include <string>
@@ -55,7 +56,11 @@ class Component : public Object {
   friend class GameObject;
   friend class Scene;
   friend class Engine;
+  friend class RoutineScheduler;
+  // Runs one hook; an exception is logged with the hook and object path, never passed on.
+  void Invoke(void (Component::*hook)(), const char* name);
   GameObject* owner_ = nullptr;
+  int routineCount_ = 0;  // running routines hosted here (lets StopAllRoutines skip the scan)
   bool enabled_ = true;
   bool started_ = false;
   bool awoken_ = false;

@@ -7,9 +7,14 @@
 //      loads, then each system's FixedStep (physics step and its callbacks);
 //   3. each system's DispatchInput;
 //   4. Start for new components, Update, routines, tweens (animators are components);
-//   5. LateUpdate; 6. deferred destroys; 7. each system's LateFrame, then Render.
+//   5. LateUpdate; 6. deferred destroys; 7. each system's LateFrame, then Render;
+//   8. a scene load or shutdown asked for during the frame.
+// Components that become ready get Start before the next FixedUpdate or Update pass, so a
+// FixedUpdate never runs before Start. When the frame's fixed-step budget runs out, the
+// leftover scaled time is dropped rather than carried (no spiral of death).
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
@@ -87,13 +92,23 @@ class Engine {
   void Shutdown();
 
   // Destroys every object not marked DontDestroyOnLoad, then runs the builder of `index`.
+  // Asked for during a frame, the load happens at the end of that frame; outside a frame, at once.
   void RegisterScene(int index, std::function<void(Engine&)> build);
   void LoadScene(int index);
   int activeSceneIndex() const { return activeScene_; }
 
+  // Distinct for every engine made by this process (per-engine static state keys on it).
+  uint64_t generation() const { return generation_; }
+  bool inFrame() const { return inTick_; }
+  // True once shutdown has begun tearing the scene down (quit hooks have run).
+  bool shuttingDown() const { return shutDown_ || shutdownPending_; }
+
  private:
   void RunFixedStep();
   void RunUpdate();
+  void DoLoadScene(int index);
+  template <class F>
+  void ForEachListener(F&& f);
   EngineConfig config_;
   Time time_;
   Random random_;
@@ -112,6 +127,9 @@ class Engine {
   bool paused_ = false;
   bool quitRequested_ = false;
   bool shutDown_ = false;
+  bool inTick_ = false;
+  bool shutdownPending_ = false;
+  uint64_t generation_ = 0;
 };
 
 }  // namespace engine

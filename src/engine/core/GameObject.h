@@ -86,7 +86,8 @@ class GameObject final : public Object {
   void Destroy();
   bool destroyPending() const { return destroyPending_; }
 
-  // Survives Engine::LoadScene (the scene-change rule of the platform).
+  // Survives Engine::LoadScene (the scene-change rule of the platform). Marks the whole tree the
+  // object belongs to: the mark is kept on its root.
   void DontDestroyOnLoad();
   bool dontDestroyOnLoad() const { return dontDestroyOnLoad_; }
   // Hidden objects are skipped by tree listings and state dumps.
@@ -99,6 +100,8 @@ class GameObject final : public Object {
   GameObject(Scene& scene, std::string name);
   void Attach(std::unique_ptr<Component> c);
   void PropagateActive(bool wasActive);
+  void SetHierarchyActive(bool active);
+  void DisableForDestroy();
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;

@@ -89,6 +89,13 @@ constexpr Color Lerp(Color a, Color b, float t) {
   return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
 }
 
+// A half line: camera rays for pointer picking and physics ray casts. direction is unit length.
+struct Ray {
+  Vec3 origin;
+  Vec3 direction{0, 0, 1};
+  constexpr Vec3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
 // Column-major 4x4 matrix, as OpenGL expects it.
 struct Mat4 {
   float m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};

@@ -35,6 +35,13 @@ class Preferences {
  private:
   using Value = std::variant<int, float, std::string>;
   void Read();
+  std::string Serialize() const;
+  // Parses `text`, keeping every entry that can be read; returns why the rest could not be
+  // read, or an empty string when the whole text is sound.
+  std::string Parse(const std::string& text);
+  void KeepAside(const std::string& reason);
+  template <class T>
+  T Get(const std::string& key, T defaultValue) const;
   std::filesystem::path file_;
   std::map<std::string, Value> values_;
   bool dirty_ = false;

@@ -10,6 +10,7 @@
 #include <coroutine>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace engine {
 
@@ -27,9 +28,9 @@ class Routine {
   Routine(const Routine&) = delete;
   ~Routine();
 
-  // Awaiting a routine runs it nested, to its end.
+  // Awaiting a routine runs it nested, to its end (control passes straight to it).
   bool await_ready() const noexcept;
-  void await_suspend(std::coroutine_handle<> awaiting) noexcept;
+  std::coroutine_handle<> await_suspend(Handle awaiting) noexcept;
   void await_resume() const noexcept {}
 
   Handle release() { return std::exchange(handle_, {}); }

@@ -49,16 +49,40 @@ class Scene {
   void ForEachObject(const std::function<void(GameObject&)>& visit) const;
 
   // Frees everything marked by Destroy (OnDisable/OnDestroy already ran when it was marked).
+  // During a frame this waits for the engine's end-of-frame flush, so no hook or routine
+  // ever runs on freed memory.
   void FlushDestroyed();
   // Destroys every object not marked DontDestroyOnLoad (used by Engine::LoadScene).
   void Clear(bool keepPersistent);
 
  private:
   friend class GameObject;
+  friend class Component;
   friend class Transform;
+  friend class Engine;
+  enum class Hook { FixedUpdate, Update, LateUpdate };
+  // Start for every component that became ready since the last pass.
+  void RunStarts();
+  // One hook on every started, active and enabled component. Components added meanwhile wait
+  // for the next pass; destroyed ones are skipped (their memory stays until FlushDestroyed).
+  void RunHook(Hook hook);
+  void Register(Component* c);
+  void MarkDestroyed(GameObject* o) { destroyedObjects_.push_back(o); }
+  void MarkDestroyed(Component* c) { destroyedComponents_.push_back(c); }
+  void Flush();  // the end-of-frame free, whatever the deferral
+  void DestroyOrphans();
+  void DetachFromParent(GameObject& o);
+  void Free();
+  const std::vector<Component*>& behaviours() const { return behaviours_; }
+
   Engine& engine_;
   std::vector<std::unique_ptr<GameObject>> objects_;  // all objects, any depth
   std::vector<Transform*> roots_;
+  std::vector<Component*> behaviours_;  // every component except transforms, in add order
+  std::vector<Component*> unstarted_;
+  std::vector<GameObject*> destroyedObjects_;
+  std::vector<Component*> destroyedComponents_;
+  int deferFlush_ = 0;  // inside a frame: frees wait for the engine's end-of-frame flush
   bool flushing_ = false;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // Resource paths mapped to builders that create a fresh object tree. Loading by path is
 // asynchronous like a disk load (ready on the next fixed step); instancing builds anew.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -44,7 +45,11 @@ class Templates {
  private:
   Scene& scene_;
   std::map<std::string, TemplateBuilder> builders_;
-  struct Pending { std::string path; std::function<void(TemplateRef)> done; };
+  struct Pending {
+    std::string path;
+    std::function<void(TemplateRef)> done;
+    int64_t requestedAt;  // fixed step count when asked
+  };
   std::vector<Pending> pending_;
 };
 

@@ -14,6 +14,7 @@ struct Time {
   float timeScale = 1;          // 0 pauses game time
   float maximumDeltaTime = 0.3333333f;  // bound on scaled time simulated per frame
   int64_t frameCount = 0;
+  int64_t fixedStepCount = 0;   // fixed steps run since launch (the current one included)
   bool inFixedStep = false;
 };
 

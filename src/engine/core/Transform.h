@@ -1,5 +1,7 @@
 #pragma once
 // Position, rotation and scale relative to a parent, and the parent/child hierarchy.
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -50,6 +52,7 @@ class Transform : public Component {
   void SetAsFirstSibling();
   // Child by path relative to this transform ("Panel/Title"); null when missing.
   Transform* Find(std::string_view path) const;
+  // True for the transform itself too.
   bool IsChildOf(const Transform* ancestor) const;
 
   // Bumped on every change of this transform or an ancestor; lets caches notice moves.
@@ -59,6 +62,9 @@ class Transform : public Component {
   friend class GameObject;
   friend class Scene;
   void Invalidate();
+  std::vector<Transform*>& siblings() const;
+  // First match of `path` below `level`, trying every same-named candidate in turn.
+  static Transform* FindPath(const std::vector<Transform*>& level, std::string_view path, bool includeInactive);
   Vec3 localPosition_{};
   Quat localRotation_{};
   Vec3 localScale_{1, 1, 1};

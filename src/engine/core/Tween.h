@@ -3,6 +3,8 @@
 // start (after the delay) to an end value; setters are fluent on the returned handle:
 //   Tweens::Move(t, {0, 1, 0}, 0.5f).SetDelay(0.2f).SetEase(Ease::OutBack).OnComplete([]{...});
 // A tween whose target object is destroyed ends silently. Kill(target) ends every tween of it.
+// Tweens ease OutQuad unless told otherwise, and start in the update pass of the frame they are
+// made in (or the next one, when made after the tween pass).
 #include <functional>
 #include <memory>
 

@@ -9,8 +9,8 @@ void Input::PointerMove(int fingerId, Vec2 position) { pending_.push_back({Event
 void Input::PointerUp(int fingerId, Vec2 position) { pending_.push_back({Event::Up, fingerId, position}); }
 
 void Input::BeginFrame() {
-  // Fingers that ended last frame are gone now.
-  fingers_.erase(std::remove_if(fingers_.begin(), fingers_.end(), [](const Finger& f) { return f.ended; }),
+  // Fingers whose end was reported last frame are gone now.
+  fingers_.erase(std::remove_if(fingers_.begin(), fingers_.end(), [](const Finger& f) { return f.endShown; }),
                  fingers_.end());
   for (Finger& f : fingers_) { f.began = false; f.last = f.position; }
 
@@ -21,8 +21,8 @@ void Input::BeginFrame() {
     auto it = std::find_if(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.id == e.finger; });
     switch (e.kind) {
       case Event::Down:
-        if (it == fingers_.end()) fingers_.push_back({e.finger, e.position, e.position, true, true, false});
-        else { it->position = e.position; it->down = true; it->began = true; it->ended = false; }
+        if (it == fingers_.end()) fingers_.push_back({e.finger, e.position, e.position, true, true, false, false});
+        else { it->position = e.position; it->down = true; it->began = true; it->ended = false; it->endShown = false; }
         if (e.finger == 0) mouseDown_ = true;
         break;
       case Event::Move:
@@ -45,10 +45,11 @@ void Input::BeginFrame() {
   if (mouseWasHeld && !mouseHeld_) mouseUp_ = true;
 
   touches_.clear();
-  for (const Finger& f : fingers_) {
+  for (Finger& f : fingers_) {
     PointerPhase phase = f.began ? PointerPhase::Began
                        : f.ended ? PointerPhase::Ended
                        : (f.position == f.last ? PointerPhase::Stationary : PointerPhase::Moved);
+    if (phase == PointerPhase::Ended) f.endShown = true;
     touches_.push_back({f.id, f.position, f.position - f.last, phase});
   }
 

@@ -23,7 +23,7 @@ class Input {
   void PointerDown(int fingerId, Vec2 position);
   void PointerMove(int fingerId, Vec2 position);
   void PointerUp(int fingerId, Vec2 position);
-  void Wheel(float delta) { pendingWheel_ += delta; }
+  void Wheel(float delta) { pendingWheel_ += delta; }  // notches; positive scrolls away from the user
   void BackKey() { pendingBack_ = true; }
   void SetWindowSize(int width, int height) { width_ = width; height_ = height; }
 
@@ -50,7 +50,9 @@ class Input {
   float pendingWheel_ = 0;
   bool pendingBack_ = false;
 
-  struct Finger { int id; Vec2 position; Vec2 last; bool down; bool began; bool ended; };
+    // endShown: the Ended phase has been reported. A finger that went down and up between two
+  // frames shows Began first and Ended on the next frame, so no tap loses its release.
+  struct Finger { int id; Vec2 position; Vec2 last; bool down; bool began; bool ended; bool endShown; };
   std::vector<Finger> fingers_;
   std::vector<Touch> touches_;
   bool mouseDown_ = false, mouseHeld_ = false, mouseUp_ = false;

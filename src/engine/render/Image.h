@@ -1,6 +1,7 @@
 #pragma once
 // A CPU-side RGBA8 picture: glyph atlases, icon sheets and screenshots.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ struct Image {
   Color At(int x, int y) const;
   void Set(int x, int y, Color c);
   bool SavePng(const std::string& path) const;  // false and one log line on failure
+  // Any PNG, converted to RGBA8; nothing and one log line when it cannot be read.
+  static std::optional<Image> LoadPng(const std::string& path);
+  void Fill(Color c);
+  bool empty() const { return width <= 0 || height <= 0; }
 };
 
 }  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+// The short form of money: at most three leading digits, up to two decimals, and the name of the
+// power of a thousand (1.5K, 12.34M, 3a, 7bb). The suffix list starts with the usual names and
+// grows on demand with generated letters; it lives for the whole run and only ever grows.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "economy/BigInteger.h"
+
+class BigIntegerFormatter {
+ public:
+  // Index i names 1000^i. Filled on first demand.
+  static std::vector<std::string> suffixes;
+  // How many passes of generated suffixes have been added.
+  static int32_t suffixesCounterForGeneration;
+
+  static std::string FormatWithSuffix(const BigInteger& value);
+  // For a text of decimal digits; a leading '-' is kept in front of the short form.
+  static std::string FormatNumberWithSuffixString(std::string_view text);
+  static std::string GetSuffixForNumber(int32_t index);
+  static std::vector<std::string> CreateSuffixesList();
+  static void FillSuffixesList(std::vector<std::string>& list, int32_t index);
+
+  // 12345 gives 1.234e4; texts of three digits or fewer are returned unchanged.
+  static std::string FormatScientific(const BigInteger& value);
+  static std::string FormatNumberScientificString(std::string_view text);
+};

@@ -1,0 +1,76 @@
+#pragma once
+// Base of every manager: one instance per type, found in the scene or made on first use, and
+// nothing once the app is shutting down (so a manager asked for from an OnDestroy during
+// teardown cannot bring a new object to life).
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <typeinfo>
+#if defined(__GNUG__)
+#include <cxxabi.h>
+#endif
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+
+template <class T>
+class SceneSingleton : public engine::Component {
+ public:
+  static T* Instance() {
+    engine::Engine* engine = engine::Engine::Current();
+    if (!engine) return nullptr;
+    std::lock_guard<std::recursive_mutex> guard(lock);
+    ForgetPreviousEngine(*engine);
+    if (applicationIsQuitting || engine->shuttingDown()) return nullptr;
+    if (!instance) Acquire(engine->scene());
+    return instance.Get();
+  }
+
+  // The class name without its namespace ("GameManager"); a made instance is named
+  // "(singleton) " + this. A manager may hide it with its own TypeName().
+  static std::string TypeName() {
+    std::string name = typeid(T).name();
+#if defined(__GNUG__)
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> pretty(abi::__cxa_demangle(name.c_str(), nullptr, nullptr, &status), std::free);
+    if (status == 0 && pretty) name = pretty.get();
+#endif
+    const size_t scope = name.rfind("::", name.find('<'));
+    return scope == std::string::npos ? name : name.substr(scope + 2);
+  }
+
+  static inline engine::Ref<T> instance;
+  static inline std::recursive_mutex lock;  // re-entrant: T's Awake may ask for Instance()
+  static inline bool applicationIsQuitting = false;
+
+ protected:
+  // Destruction only happens when the app shuts down; a manager that overrides OnDestroy is
+  // still covered by the destructor.
+  void OnDestroy() override { applicationIsQuitting = true; }
+  ~SceneSingleton() override { applicationIsQuitting = true; }
+
+ private:
+  static void Acquire(engine::Scene& scene) {
+    const auto found = scene.FindObjectsOfType<T>();
+    if (!found.empty()) {
+      instance = found.front();
+      if (found.size() > 1) found.front()->gameObject().DontDestroyOnLoad();
+      return;
+    }
+    engine::GameObject* host = scene.CreateObject("(singleton) " + T::TypeName());
+    T* made = host->AddComponent<T>();
+    instance = made;
+    host->DontDestroyOnLoad();
+  }
+
+  // The statics outlive an engine; a new engine (the next test, a restarted app) starts afresh.
+  static void ForgetPreviousEngine(engine::Engine& engine) {
+    static uint64_t generation = 0;
+    if (generation == engine.generation()) return;
+    generation = engine.generation();
+    instance.Reset();
+    applicationIsQuitting = false;
+  }
+};

@@ -1,0 +1,62 @@
+#pragma once
+// The one persistent record of a player. It lives in the preferences store as two keys: "_data"
+// (every field but money, as a JSON object in declaration order) and "Money" (decimal text).
+// Only the game manager loads and saves it.
+#include <cstdint>
+#include <string>
+
+#include "economy/BigInteger.h"
+
+class UserData {
+ public:
+  bool sound = true;
+  bool vibrate = true;
+  bool BGM = true;
+  bool tutorial = true;
+  bool tutorialHiring = true;
+  bool tutorialSongLab = true;
+  bool tutorialFirstSongLab = true;
+  bool tutorialStatistic = true;
+  bool tutorialFirstStatistic = true;
+  BigInteger money = 100;
+  int32_t experience = 0;
+  float savedExperience = 0;
+  int32_t level = 1;
+  int32_t graphic = 1;
+  float fansTotal = 0;
+  int32_t milestone = 1;
+  int32_t upgradeVocal = 0;
+  int32_t upgradeGuitar = 0;
+  int32_t upgradePiano = 0;
+  int32_t upgradeBass = 0;
+  int32_t upgradeDrum = 0;
+  int32_t upgradeStorage = 0;
+  int32_t upgradeProduction = 0;
+  int32_t upgradeMarketing = 0;
+  int32_t upgradeHRD = 0;
+  int32_t upgradeManagement = 0;
+  int32_t boostTime = 0;
+  std::string offlineTime;
+
+  static constexpr const char* kDataKey = "_data";
+  static constexpr const char* kMoneyKey = "Money";
+
+  UserData() = default;
+
+  // The record under "_data"; members it lacks keep their defaults and money is 100. Text that
+  // cannot be read is kept aside under "_data.unreadable" (see KeepAside) and logged once.
+  static UserData Load();
+  // Money from "Money", or the current money when the key is missing or unreadable.
+  void LoadBigInteger();
+  // Writes "_data" and flushes the store.
+  void Save();
+  // Writes "Money" without a flush: it reaches disk with the next flush.
+  void SaveBigInteger();
+
+  // The JSON text stored under "_data".
+  std::string ToJson() const;
+
+  // Stores `text` under "<key>.unreadable" (or "<key>.unreadable.2", ...) unless an earlier
+  // copy already holds it: a damaged save is never thrown away or overwritten. Returns the key.
+  static std::string KeepAside(const std::string& key, const std::string& text);
+};

@@ -1,0 +1,129 @@
+#pragma once
+// The mixer: 48 kHz stereo float. The main thread owns channels (one per audio source) and sends
+// commands through a lock-free queue; the audio thread applies them at the start of each block,
+// mixes, and hands finished playbacks back through a second queue so that freeing (a clip, a
+// decoder) happens on the main thread. Render takes no lock and allocates nothing.
+//
+// Levels: voices sum linearly, each source scaled by its volume (0..1) and the one-shot scale;
+// the final mix is hard-clamped to [-1, 1]. A clamp rather than a limiter keeps the output
+// exactly the sum whenever the sum fits, which is the common case at the game's levels.
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/LowPassBiquad.h"
+#include "engine/audio/SpscQueue.h"
+
+namespace engine {
+
+class ClipReader;
+
+class Mixer {
+ public:
+  static constexpr int kRate = AudioClip::kOutputRate;
+  static constexpr int kMaxChannels = 128;
+  static constexpr int kShotsPerChannel = 8;  // overlapping one-shots; the oldest gives way
+  static constexpr int kBlockFrames = 256;
+
+  Mixer();
+  ~Mixer();
+  Mixer(const Mixer&) = delete;
+  Mixer& operator=(const Mixer&) = delete;
+
+  // ---- main thread ----
+  int OpenChannel();  // -1 when every channel is taken
+  void CloseChannel(int channel);
+
+  // Starts `clip` from the time set last (0 after Stop), replacing what the channel played.
+  void Play(int channel, std::shared_ptr<const AudioClip> clip);
+  void Stop(int channel);  // also ends its one-shots; time returns to 0
+  void Pause(int channel);
+  void Resume(int channel);
+  void SetTime(int channel, double seconds);
+  void SetLoop(int channel, bool loop);
+  void SetMute(int channel, bool mute);
+  void SetVolume(int channel, float volume);
+  void SetCutoff(int channel, float hz);
+  void PlayOneShot(int channel, std::shared_ptr<const AudioClip> clip, float volumeScale);
+  void SetPaused(bool paused);  // everything holds its position and falls silent
+
+  double Time(int channel) const;
+  bool IsPlaying(int channel) const;  // false while paused
+
+  // Frees what the audio thread has let go of. Call once a frame.
+  void CollectGarbage();
+
+  // ---- audio thread ----
+  void Render(float* out, int frames);
+
+ private:
+  struct Playback {
+    std::shared_ptr<const AudioClip> clip;
+    std::unique_ptr<ClipReader> reader;
+    int64_t position = 0;  // output frames
+    float gain = 1;
+  };
+  enum class Op : uint8_t { Play, Stop, Pause, Resume, Seek, Loop, Mute, Volume, Cutoff, OneShot, Close, GlobalPause };
+  struct Command {
+    Op op = Op::Stop;
+    int16_t channel = 0;
+    uint32_t seq = 0;
+    Playback* playback = nullptr;
+    float value = 0;
+  };
+  // What the main thread last asked for, used until the audio thread has caught up.
+  struct Shadow {
+    bool open = false;
+    std::shared_ptr<const AudioClip> clip;
+    bool playing = false;
+    bool paused = false;
+    double time = 0;     // position when last commanded
+    double startAt = 0;  // where the next Play starts
+    uint32_t seq = 0;
+  };
+  struct Channel {
+    Playback* main = nullptr;
+    std::array<Playback*, kShotsPerChannel> shots{};
+    bool paused = false;
+    bool loop = false;
+    bool mute = false;
+    float volume = 1;
+    LowPassBiquad filter;
+    uint32_t applied = 0;
+    std::atomic<int64_t> position{0};
+    std::atomic<bool> playing{false};
+    std::atomic<uint32_t> ack{0};
+  };
+
+  Playback* MakePlayback(std::shared_ptr<const AudioClip> clip, double seconds, float gain) const;
+  void Send(Op op, int channel, Playback* playback = nullptr, float value = 0);
+  bool CaughtUp(int channel) const;
+  bool Valid(int channel) const;
+
+  void ApplyCommands();
+  void Apply(const Command& cmd);
+  void Retire(Playback*& playback);
+  void FlushRetired();
+  void MixBlock(float* out, int frames);
+  bool MixChannel(Channel& ch, float* buf, int frames);
+  // Adds `frames` of the playback into `buf`; false once a non-looping playback has ended.
+  bool MixPlayback(Playback& pb, bool loop, float* buf, int frames);
+  void Publish();
+
+  std::array<Shadow, kMaxChannels> shadow_;
+  std::array<Channel, kMaxChannels> channels_;
+  bool globalPaused_ = false;
+  SpscQueue<Command, 4096> commands_;
+  SpscQueue<Playback*, 4096> garbage_;
+  std::array<Playback*, 64> retired_{};  // waiting for room in the garbage queue
+  int retiredCount_ = 0;
+  std::vector<float> channelBuf_;
+  std::vector<float> mixBuf_;
+  std::vector<float> readBuf_;
+  bool warnedFull_ = false;
+};
+
+}  // namespace engine

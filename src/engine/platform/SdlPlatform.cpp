@@ -1,0 +1,146 @@
+#include "engine/platform/SdlPlatform.h"
+
+#include <SDL.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+// Owns the video subsystem, the window and its GL context together, so whoever still holds a
+// share (the renderer) can free GPU objects with the context current.
+struct SdlPlatform::Window {
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  ~Window() {
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+};
+
+namespace {
+
+void RequestCoreContext() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  // The renderer draws into its own buffers (with depth and multisampling) and copies the
+  // result here, so the window needs neither.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+}
+
+Uint32 WindowFlags(const WindowSettings& s) {
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN;
+  if (s.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  if (s.highDpi) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+  return flags;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlPlatform> SdlPlatform::Create(const WindowSettings& settings) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Log::Error(std::string("No window: SDL video did not start: ") + SDL_GetError());
+    return nullptr;
+  }
+  auto window = std::make_shared<Window>();
+  RequestCoreContext();
+  window->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    settings.width, settings.height, WindowFlags(settings));
+  if (!window->window) {
+    Log::Error(std::string("No window: ") + SDL_GetError());
+    return nullptr;
+  }
+  window->context = SDL_GL_CreateContext(window->window);
+  if (!window->context) {
+    Log::Error(std::string("No OpenGL 3.3 core context: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_GL_MakeCurrent(window->window, window->context);
+  SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
+  auto platform = std::unique_ptr<SdlPlatform>(new SdlPlatform(std::move(window)));
+  Log::Info("Window " + std::to_string(platform->screenWidth()) + " x " + std::to_string(platform->screenHeight()) +
+            " (drawable " + std::to_string(platform->drawableWidth()) + " x " +
+            std::to_string(platform->drawableHeight()) + ")");
+  return platform;
+}
+
+SdlPlatform::SdlPlatform(std::shared_ptr<Window> window) : window_(std::move(window)) {
+  SyncSize();
+  // SDL keeps the display awake by default; the platform's default lets it sleep.
+  ApplyDisplaySleep(displaySleepAllowed());
+}
+
+SdlPlatform::~SdlPlatform() = default;
+
+int SdlPlatform::screenWidth() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_->window, &w, &h);
+  return w;
+}
+
+int SdlPlatform::screenHeight() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_->window, &w, &h);
+  return h;
+}
+
+int SdlPlatform::drawableWidth() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_->window, &w, &h);
+  return w;
+}
+
+int SdlPlatform::drawableHeight() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_->window, &w, &h);
+  return h;
+}
+
+void SdlPlatform::SetWindowSize(int width, int height) {
+  SDL_SetWindowSize(window_->window, width, height);
+  SyncSize();
+}
+
+void SdlPlatform::SyncSize() {
+  translator_.SetWindowSize(screenWidth(), screenHeight());
+  input().SetWindowSize(screenWidth(), screenHeight());
+}
+
+void SdlPlatform::PumpEvents(Engine& engine) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    switch (translator_.Translate(event, input())) {
+      case LifecycleEvent::FocusLost: ReportFocus(engine, false); break;
+      case LifecycleEvent::FocusGained: ReportFocus(engine, true); break;
+      case LifecycleEvent::Quit: ReportQuit(engine); break;
+      case LifecycleEvent::Resized: SyncSize(); break;
+      case LifecycleEvent::None: break;
+    }
+  }
+}
+
+void SdlPlatform::Present() { SDL_GL_SwapWindow(window_->window); }
+
+std::string SdlPlatform::glVersion() const {
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* text = get ? get(0x1F02 /* GL_VERSION */) : nullptr;
+  return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+void SdlPlatform::ApplyDisplaySleep(bool allowed) {
+  if (allowed) SDL_EnableScreenSaver();
+  else SDL_DisableScreenSaver();
+}
+
+bool SdlPlatform::LaunchUrl(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#pragma once
+// The OpenGL 3.3 core renderer. The 3D scene is drawn into an off-screen target at the render
+// scale (multisampled from quality 1), resolved, scaled into a window-sized target (with the
+// vignette at quality 2), the UI is drawn over it at full resolution, and the result is copied
+// to the window. Screenshots read the window-sized target, so they never depend on what the
+// desktop shows. GL names are plain unsigned ints here so no GL header leaks out.
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/render/RenderDevice.h"
+
+namespace engine {
+
+class GlDevice final : public RenderDevice {
+ public:
+  // Needs the context current on this thread; null and a log line when GL 3.3 is missing.
+  static std::unique_ptr<GlDevice> Create(std::shared_ptr<void> context);
+  ~GlDevice() override;
+
+  bool headless() const override { return false; }
+  TextureId CreateTexture(const Image& image) override;
+  bool UpdateTexture(TextureId id, const Image& image) override;
+  void DrawFrame(const RenderFrame& frame) override;
+  std::optional<Image> CaptureFrame() override;
+
+  int msaaSamples() const { return maxSamples_; }
+
+ private:
+  using Name = unsigned int;
+  struct Program {
+    Name id = 0;
+    std::map<const char*, int> uniforms;
+    int Uniform(const char* name);
+  };
+  struct Target {
+    Name fbo = 0, color = 0, depth = 0;  // color: a texture, or a renderbuffer when multisampled
+    int width = 0, height = 0, samples = 0;
+  };
+  struct Texture {
+    Name id = 0;
+    int width = 0, height = 0;
+  };
+
+  explicit GlDevice(std::shared_ptr<void> context) : context_(std::move(context)) {}
+  bool Init();
+  bool BuildPrograms();
+  void BuildMeshes();
+  void BuildStreams();
+  void PrepareTargets(const RenderFrame& frame);
+  void ResizeTarget(Target& t, int width, int height, int samples, bool depth, bool texture);
+  void ReleaseTarget(Target& t);
+  void DrawScene(const RenderFrame& frame);
+  void DrawBackground(const RenderFrame& frame);
+  void DrawMeshes(const RenderFrame& frame, const std::vector<MeshDraw>& draws);
+  void DrawUnlit(const RenderFrame& frame);
+  void Composite(const RenderFrame& frame);
+  void DrawUi(const RenderFrame& frame);
+  void BuildUiVertices(const UiDrawList& ui);
+  void CheckErrors(const char* stage);
+  Name TextureName(TextureId id) const;
+
+  std::shared_ptr<void> context_;  // first member: released last
+  Program background_, composite_, mesh_, unlit_, ui_;
+  Name emptyVao_ = 0;
+  std::array<Name, 6> meshVao_{}, meshVbo_{};
+  std::array<int, 6> meshVertexCount_{};
+  Name unlitVao_ = 0, unlitVbo_ = 0;
+  Name uiVao_ = 0, uiVbo_ = 0, uiIbo_ = 0;
+  size_t uiIndexQuads_ = 0;
+  std::vector<float> uiVertices_;
+  Target msaa_, scene_, final_;
+  Texture white_;
+  std::map<TextureId, Texture> textures_;
+  TextureId nextTexture_ = 1;
+  int maxSamples_ = 0;
+  bool framePresent_ = false;
+  bool reportedError_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,147 @@
+#include "engine/render/GlShaders.h"
+
+namespace engine::gl_shaders {
+
+const char* const kFullscreenVertex = R"(#version 330 core
+out vec2 vUv;
+void main() {
+  vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+  vUv = p * 0.5 + 0.5;
+  gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+const char* const kBackgroundFragment = R"(#version 330 core
+in vec2 vUv;
+uniform vec4 uTop;
+uniform vec4 uBottom;
+out vec4 outColor;
+void main() {
+  outColor = vec4(mix(uBottom.rgb, uTop.rgb, clamp(vUv.y, 0.0, 1.0)), 1.0);
+}
+)";
+
+// Scales the scene up to the window and, in the highest profile, darkens the corners a little.
+const char* const kCompositeFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uScene;
+uniform float uVignette;
+out vec4 outColor;
+void main() {
+  vec3 c = texture(uScene, vUv).rgb;
+  float d = distance(vUv, vec2(0.5));
+  c *= 1.0 - uVignette * smoothstep(0.35, 0.8, d);
+  outColor = vec4(c, 1.0);
+}
+)";
+
+const char* const kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uMvp;
+uniform mat3 uNormalMatrix;
+out vec3 vNormal;
+void main() {
+  vNormal = uNormalMatrix * aNormal;
+  gl_Position = uMvp * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kMeshFragment = R"(#version 330 core
+in vec3 vNormal;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+out vec4 outColor;
+void main() {
+  float lit = max(dot(normalize(vNormal), -uLightDirection), 0.0);
+  vec3 c = uColor.rgb * (uAmbient + uLightColor * lit) + uEmission;
+  outColor = vec4(min(c, vec3(1.0)), uColor.a);
+}
+)";
+
+const char* const kUnlitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+void main() {
+  vColor = aColor;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kUnlitFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 outColor;
+void main() { outColor = vColor; }
+)";
+
+const char* const kUiVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;  // window pixels, y down
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aLocal;     // pixels inside the quad from its top-left corner
+layout(location = 4) in vec2 aSize;
+layout(location = 5) in vec4 aParams;    // corner radius, fill method, fill amount, alpha texture
+layout(location = 6) in vec4 aClip;      // x, y, width, height in window pixels
+uniform vec2 uWindow;
+out vec2 vUv;
+out vec4 vColor;
+out vec2 vLocal;
+flat out vec2 vSize;
+flat out vec4 vParams;
+flat out vec4 vClip;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  vLocal = aLocal;
+  vSize = aSize;
+  vParams = aParams;
+  vClip = aClip;
+  gl_Position = vec4(aPosition.x / uWindow.x * 2.0 - 1.0, 1.0 - aPosition.y / uWindow.y * 2.0, 0.0, 1.0);
+}
+)";
+
+const char* const kUiFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+in vec2 vLocal;
+flat in vec2 vSize;
+flat in vec4 vParams;
+flat in vec4 vClip;
+uniform sampler2D uTexture;
+uniform float uPixelRatio;
+uniform float uDrawableHeight;
+out vec4 outColor;
+const float kTau = 6.28318530718;
+void main() {
+  vec2 window = vec2(gl_FragCoord.x, uDrawableHeight - gl_FragCoord.y) / uPixelRatio;
+  if (window.x < vClip.x || window.y < vClip.y || window.x > vClip.x + vClip.z || window.y > vClip.y + vClip.w)
+    discard;
+  int fill = int(vParams.y + 0.5);
+  float amount = vParams.z;
+  if (fill == 1 && vLocal.x > amount * vSize.x) discard;
+  if (fill == 2 && vLocal.y < (1.0 - amount) * vSize.y) discard;
+  if (fill == 3) {
+    vec2 d = vLocal - vSize * 0.5;
+    float a = atan(d.x, -d.y);
+    if (a < 0.0) a += kTau;
+    if (a > amount * kTau) discard;
+  }
+  float coverage = 1.0;
+  float radius = min(vParams.x, 0.5 * min(vSize.x, vSize.y));
+  if (radius > 0.0) {
+    vec2 q = abs(vLocal - vSize * 0.5) - (vSize * 0.5 - vec2(radius));
+    float distance = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+    coverage = clamp(0.5 - distance * uPixelRatio, 0.0, 1.0);
+  }
+  vec4 t = texture(uTexture, vUv);
+  vec4 c = vParams.w > 0.5 ? vec4(vColor.rgb, vColor.a * t.a) : vColor * t;
+  outColor = vec4(c.rgb, c.a * coverage);
+}
+)";
+
+}  // namespace engine::gl_shaders

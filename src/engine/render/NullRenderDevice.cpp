@@ -1,0 +1,25 @@
+#include "engine/render/NullRenderDevice.h"
+
+namespace engine {
+
+TextureId NullRenderDevice::CreateTexture(const Image& image) {
+  TextureId id = next_++;
+  textures_[id] = image;
+  return id;
+}
+
+bool NullRenderDevice::UpdateTexture(TextureId id, const Image& image) {
+  auto it = textures_.find(id);
+  if (it == textures_.end()) return false;
+  it->second = image;
+  return true;
+}
+
+void NullRenderDevice::DrawFrame(const RenderFrame&) { ++framesDrawn_; }
+
+const Image* NullRenderDevice::texture(TextureId id) const {
+  auto it = textures_.find(id);
+  return it == textures_.end() ? nullptr : &it->second;
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+// Headless drawing: keeps the textures it is given and the last frame's shape, draws nothing.
+#include <map>
+
+#include "engine/render/RenderDevice.h"
+
+namespace engine {
+
+class NullRenderDevice final : public RenderDevice {
+ public:
+  bool headless() const override { return true; }
+  TextureId CreateTexture(const Image& image) override;
+  bool UpdateTexture(TextureId id, const Image& image) override;
+  void DrawFrame(const RenderFrame& frame) override;
+  std::optional<Image> CaptureFrame() override { return std::nullopt; }
+
+  // The picture last given for `id`; null when the id is unknown.
+  const Image* texture(TextureId id) const;
+  int textureCount() const { return static_cast<int>(textures_.size()); }
+  int framesDrawn() const { return framesDrawn_; }
+
+ private:
+  std::map<TextureId, Image> textures_;
+  TextureId next_ = 1;
+  int framesDrawn_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+// A drawing back end. GlDevice draws with OpenGL 3.3; NullRenderDevice only records, so a
+// headless run needs no graphics context.
+#include <optional>
+
+#include "engine/render/Image.h"
+#include "engine/render/RenderFrame.h"
+
+namespace engine {
+
+class RenderDevice {
+ public:
+  virtual ~RenderDevice() = default;
+  virtual bool headless() const = 0;
+  // Ids start at 1; 0 is the built-in plain white texture.
+  virtual TextureId CreateTexture(const Image& image) = 0;
+  virtual bool UpdateTexture(TextureId id, const Image& image) = 0;
+  virtual void DrawFrame(const RenderFrame& frame) = 0;
+  // The last frame drawn, rows top to bottom; nothing when there is none to read.
+  virtual std::optional<Image> CaptureFrame() = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+// Everything one frame draws, in plain values: what the render system hands a device. Built
+// once on the CPU, so the OpenGL and the null device draw (or count) exactly the same frame.
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/PrimitiveMesh.h"
+#include "engine/render/UiDrawList.h"
+
+namespace engine {
+
+struct MeshDraw {
+  PrimitiveType primitive = PrimitiveType::Box;
+  Mat4 model;
+  Color color;
+  Color emission;
+};
+
+// Lines and particles: unlit, already camera-facing, as triangles in world space.
+struct UnlitVertex {
+  Vec3 position;
+  Color color;
+};
+
+// Consecutive UI quads that share a texture: one draw call.
+struct UiBatch {
+  TextureId texture = 0;
+  int firstQuad = 0;
+  int quadCount = 0;
+};
+
+struct RenderFrame {
+  int drawableWidth = 0, drawableHeight = 0;  // device pixels of the window
+  int sceneWidth = 0, sceneHeight = 0;        // the 3D scene's size after the render scale
+  float pixelRatio = 1;                       // device pixels per window pixel
+  int windowWidth = 0, windowHeight = 0;      // window pixels (the UI's coordinates)
+  int quality = 0;                            // 0 plain, 1 multisampled, 2 also a vignette
+
+  bool hasCamera = false;
+  Color backgroundTop, backgroundBottom;
+  Mat4 view, projection;
+  Vec3 lightDirection{0, -1, 0};
+  Color lightColor;
+  float lightIntensity = 0;
+  Color ambient;
+
+  std::vector<MeshDraw> opaque;
+  std::vector<MeshDraw> transparent;  // back to front
+  std::vector<UnlitVertex> unlit;     // lines first, then particles
+  int lineCount = 0;
+  int particleCount = 0;
+
+  const UiDrawList* ui = nullptr;
+  std::vector<UiBatch> uiBatches;
+};
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+// What the last frame drew, the same for every back end: tests check what would be drawn.
+namespace engine {
+
+struct RenderStats {
+  int frames = 0;          // frames rendered so far
+  int drawCalls = 0;       // background + meshes + one for lines and particles + UI batches + post pass
+  int meshes = 0;
+  int triangles = 0;       // of the meshes
+  int lines = 0;
+  int particles = 0;
+  int uiQuads = 0;
+  int uiBatches = 0;
+  int texturesCreated = 0;  // so far
+  int textureUpdates = 0;   // so far
+};
+
+}  // namespace engine

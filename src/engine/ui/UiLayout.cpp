@@ -1,0 +1,91 @@
+#include "engine/ui/UiLayout.h"
+
+#include <algorithm>
+
+#include "engine/ui/Canvas.h"
+
+namespace engine::ui {
+
+namespace {
+Rect Bounds(const Placement& p) {
+  const Rect& r = p.rect;
+  Vec2 c[4] = {p.toScreen.Apply({r.x, r.y}), p.toScreen.Apply({r.x + r.width, r.y}),
+               p.toScreen.Apply({r.x + r.width, r.y + r.height}), p.toScreen.Apply({r.x, r.y + r.height})};
+  float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
+  for (const Vec2& v : c) {
+    minX = std::min(minX, v.x); maxX = std::max(maxX, v.x);
+    minY = std::min(minY, v.y); maxY = std::max(maxY, v.y);
+  }
+  return {minX, minY, maxX - minX, maxY - minY};
+}
+
+Rect Overlap(const Rect& a, const Rect& b) {
+  float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+}  // namespace
+
+void UiLayout::Build(const Scene& scene, Vec2 screen) {
+  screen_ = screen;
+  for (Layer& layer : layers_) layer.elements.clear();
+  layers_.clear();
+  for (GameObject* root : scene.Roots())
+    if (root->activeSelf()) Visit(*root, Context{});
+  std::stable_sort(layers_.begin(), layers_.end(),
+                   [](const Layer& a, const Layer& b) { return a.sortingOrder < b.sortingOrder; });
+  elements_.clear();
+  for (Layer& layer : layers_)
+    elements_.insert(elements_.end(), layer.elements.begin(), layer.elements.end());
+}
+
+void UiLayout::Visit(const GameObject& object, Context context) {
+  if (object.destroyPending()) return;
+  Canvas* canvas = object.GetComponent<Canvas>();
+  if (canvas && !canvas->enabled()) canvas = nullptr;
+  bool inCanvas = context.layer >= 0;
+  if (canvas && (!inCanvas || canvas->overrideSorting)) {
+    context.layer = static_cast<int>(layers_.size());
+    layers_.push_back({canvas->sortingOrder, {}});
+  }
+  if (context.layer >= 0) {
+    auto* rt = object.GetComponent<RectTransform>();
+    if (canvas && !inCanvas) {
+      float scale = Canvas::ScaleFor(screen_, canvas->referenceResolution, canvas->matchWidthOrHeight);
+      context.placement.rect = {0, 0, screen_.x / scale, screen_.y / scale};
+      context.placement.toScreen = {scale, 0, 0, -scale, 0, screen_.y};
+    } else if (rt) {
+      context.placement = rt->PlaceIn(context.placement);
+    }
+    if (auto* group = object.GetComponent<CanvasGroup>(); group && group->enabled()) {
+      if (group->ignoreParentGroups) { context.alpha = 1; context.blocksRaycasts = true; }
+      context.alpha *= group->alpha;
+      context.blocksRaycasts = context.blocksRaycasts && group->blocksRaycasts;
+    }
+    if (auto* mask = object.GetComponent<RectMask>(); mask && mask->enabled())
+      context.clip = Overlap(context.clip, Bounds(context.placement));
+    for (Graphic* graphic : object.GetComponents<Graphic>()) {
+      if (!graphic->enabled()) continue;
+      layers_[context.layer].elements.push_back(
+          {graphic, context.placement, context.clip, context.alpha, context.blocksRaycasts});
+    }
+  }
+  for (Transform* child : object.transform().children())
+    if (child->gameObject().activeSelf()) Visit(child->gameObject(), context);
+}
+
+bool UiLayout::Hits(const UiElement& e, Vec2 screen) {
+  if (!e.graphic->raycastTarget || !e.blocksRaycasts || !e.clip.Contains(screen)) return false;
+  if (e.placement.toScreen.UniformScale() <= 0) return false;
+  Vec2 q = e.placement.toScreen.Inverse().Apply(screen);
+  const Rect& r = e.placement.rect;
+  return q.x >= r.x && q.x <= r.x + r.width && q.y >= r.y && q.y <= r.y + r.height;
+}
+
+const UiElement* UiLayout::Raycast(Vec2 screen) const {
+  for (auto it = elements_.rbegin(); it != elements_.rend(); ++it)
+    if (it->graphic->IsAlive() && Hits(*it, screen)) return &*it;
+  return nullptr;
+}
+
+}  // namespace engine::ui

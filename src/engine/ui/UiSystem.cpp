@@ -1,0 +1,106 @@
+#include "engine/ui/UiSystem.h"
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Platform.h"
+#include "engine/text/IconSheet.h"
+#include "engine/ui/Graphic.h"
+#ifdef STUDIO_UI_HAS_RENDER
+#include "engine/render/RenderSystem.h"
+#endif
+
+namespace engine::ui {
+
+UiSystem::UiSystem(Engine& engine, UiSystemOptions options) : engine_(engine), options_(std::move(options)) {
+  if (!options_.fontPath.empty()) {
+    ownFont_ = std::make_unique<Font>();
+    ownFont_->Load(options_.fontPath, options_.boldFontPath);
+  }
+}
+
+UiSystem::~UiSystem() = default;
+
+Font& UiSystem::font() { return ownFont_ ? *ownFont_ : Font::Default(); }
+
+Input& UiSystem::input() {
+  if (options_.input) return *options_.input;
+  if (Platform* platform = engine_.Get<Platform>()) return platform->input();
+  return ownInput_;
+}
+
+Vec2 UiSystem::screenSize() {
+  const Input& in = input();
+  return {static_cast<float>(in.screenWidth()), static_cast<float>(in.screenHeight())};
+}
+
+const UiLayout& UiSystem::Layout() {
+  layout_.Build(engine_.scene(), screenSize());
+  return layout_;
+}
+
+GameObject* UiSystem::Raycast(Vec2 screen) {
+  const UiElement* e = Layout().Raycast(screen);
+  return e ? &e->graphic->gameObject() : nullptr;
+}
+
+void UiSystem::DispatchInput() {
+  Input& in = input();
+  if (&in == &ownInput_) ownInput_.BeginFrame();
+  events_.Process(in, Layout());
+}
+
+void UiSystem::BuildDrawList(UiDrawList& out) {
+  const UiLayout& layout = Layout();
+  // A glyph atlas that grows while quads are made moves the texture coordinates of the ones
+  // made before, so the list is made again (at most a few times: growth is bounded).
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    int atlasHeight = font().atlas().height;
+    out.Clear();
+    for (const UiElement& e : layout.elements()) {
+      Graphic& g = *e.graphic;
+      if (!g.IsAlive()) continue;
+      DrawContext context;
+      context.placement = e.placement;
+      Color tint = g.tint();
+      context.multiply = {tint.r, tint.g, tint.b, tint.a * g.canvasAlpha() * e.groupAlpha};
+      context.clip = e.clip;
+      context.ui = this;
+      if (context.multiply.a <= 0) continue;
+      g.Populate(context, out.quads);
+    }
+    if (font().atlas().height == atlasHeight) break;
+  }
+}
+
+void UiSystem::UploadTextures() {
+#ifdef STUDIO_UI_HAS_RENDER
+  RenderSystem* render = engine_.Get<RenderSystem>();
+  if (!render) return;
+  const Image& atlas = font().atlas();
+  if (!texturesMade_) {
+    iconTexture_ = render->CreateTexture(IconSheet::Draw());
+    fontTexture_ = render->CreateTexture(atlas);
+    texturesMade_ = true;
+  } else if (atlas.height != uploadedAtlasHeight_) {
+    fontTexture_ = render->CreateTexture(atlas);
+  } else if (font().atlasVersion() != uploadedAtlasVersion_) {
+    render->UpdateTexture(fontTexture_, atlas);
+  }
+  uploadedAtlasVersion_ = font().atlasVersion();
+  uploadedAtlasHeight_ = atlas.height;
+#endif
+}
+
+void UiSystem::LateFrame() {
+#ifdef STUDIO_UI_HAS_RENDER
+  if (RenderSystem* render = engine_.Get<RenderSystem>()) {
+    // Texture ids must be known before quads carry them.
+    if (!texturesMade_) UploadTextures();
+    BuildDrawList(render->uiDrawList());
+    UploadTextures();
+    return;
+  }
+#endif
+  BuildDrawList(ownList_);
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include "RenderWorld.h"
+#include "engine/core/Transform.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/NullRenderDevice.h"
+#include "engine/render/ParticleBurst.h"
+#include "engine/render/RenderTweens.h"
+#include "engine/render/SampleScene.h"
+
+namespace engine {
+namespace {
+
+UiQuad QuadWith(TextureId texture) {
+  UiQuad q;
+  q.corners[0] = {0, 0};
+  q.corners[1] = {10, 0};
+  q.corners[2] = {10, 10};
+  q.corners[3] = {0, 10};
+  q.texture = texture;
+  return q;
+}
+
+TEST(NullRenderer, CountsWhatAFrameWouldDraw) {
+  RenderWorld world;
+  world.AddCamera({0, 2, -8}, {0, 0, 0});
+  world.AddShape("Drawn", PrimitiveType::Box, {0, 0, 0});
+  world.AddShape("Hidden", PrimitiveType::Sphere, {1, 0, 0})->gameObject().SetActive(false);
+  world.AddShape("Switched off", PrimitiveType::Cylinder, {2, 0, 0})->SetEnabled(false);
+  world.AddShape("Glass", PrimitiveType::Sphere, {-1, 0, 0}, Color(1, 1, 1, 0.5f));
+
+  auto* rope = world.scene().CreateObject("Rope")->AddComponent<LineRenderer>();
+  rope->SetPositions({{0, 0, 0}, {1, 1, 0}, {2, 0, 0}});
+  world.scene().CreateObject("Dot")->AddComponent<LineRenderer>()->SetPositions({{0, 0, 0}});  // too short to draw
+  auto* burst = world.scene().CreateObject("Burst")->AddComponent<ParticleBurst>();
+  burst->Emit(7);
+
+  UiDrawList& ui = world.render->uiDrawList();
+  for (TextureId t : {0u, 0u, 0u, 5u, 5u, 0u}) ui.quads.push_back(QuadWith(t));
+
+  world.host.Step();
+  const RenderStats& s = world.render->stats();
+  EXPECT_EQ(s.frames, 1);
+  EXPECT_EQ(s.meshes, 2);
+  EXPECT_EQ(s.triangles, GetPrimitiveMesh(PrimitiveType::Box).triangleCount() +
+                             GetPrimitiveMesh(PrimitiveType::Sphere).triangleCount());
+  EXPECT_EQ(s.lines, 1);
+  EXPECT_EQ(s.particles, 7);
+  EXPECT_EQ(s.uiQuads, 6);
+  EXPECT_EQ(s.uiBatches, 3) << "a batch per run of one texture";
+  // background + two meshes + one for lines and particles + three UI batches + the composite
+  EXPECT_EQ(s.drawCalls, 1 + 2 + 1 + 3 + 1);
+  EXPECT_EQ(world.render->lastFrame().transparent.size(), 1u);
+  EXPECT_EQ(world.render->lastFrame().unlit.size(), (2 * 2 + 7 * 2) * 3u) << "two quads per segment and particle";
+  EXPECT_EQ(ui.quads.size(), 6u) << "the UI list belongs to the UI: the renderer leaves it alone";
+}
+
+TEST(NullRenderer, WithoutACameraOnlyTheUiIsDrawn) {
+  RenderWorld world;
+  world.AddShape("Box", PrimitiveType::Box, {0, 0, 0});
+  world.render->uiDrawList().quads.push_back(QuadWith(0));
+  world.host.Step();
+  EXPECT_EQ(world.render->stats().meshes, 0);
+  EXPECT_EQ(world.render->stats().uiQuads, 1);
+  EXPECT_FALSE(world.render->lastFrame().hasCamera);
+}
+
+TEST(NullRenderer, SeeThroughShapesAreDrawnFarthestFirst) {
+  RenderWorld world;
+  world.AddCamera({0, 0, -10}, {0, 0, 0});
+  world.AddShape("Near", PrimitiveType::Box, {0, 0, -2}, Color(1, 0, 0, 0.5f));
+  world.AddShape("Far", PrimitiveType::Box, {0, 0, 6}, Color(0, 1, 0, 0.5f));
+  world.AddShape("Middle", PrimitiveType::Box, {0, 0, 1}, Color(0, 0, 1, 0.5f));
+  world.host.Step();
+  const auto& t = world.render->lastFrame().transparent;
+  ASSERT_EQ(t.size(), 3u);
+  EXPECT_EQ(t[0].color.g, 1);
+  EXPECT_EQ(t[1].color.b, 1);
+  EXPECT_EQ(t[2].color.r, 1);
+}
+
+TEST(NullRenderer, RecordsTexturesAndRefusesUnknownIds) {
+  RenderWorld world;
+  LogCapture log;
+  Image atlas(4, 2);
+  atlas.Set(3, 1, Color(1, 0, 0, 1));
+  TextureId a = world.render->CreateTexture(atlas);
+  TextureId b = world.render->CreateTexture(Image(8, 8));
+  EXPECT_NE(a, 0u);
+  EXPECT_NE(a, b);
+  atlas.Set(0, 0, Color(0, 1, 0, 1));
+  EXPECT_TRUE(world.render->UpdateTexture(a, atlas));
+  EXPECT_FALSE(world.render->UpdateTexture(999, atlas));
+  EXPECT_EQ(log.Count(LogLevel::Warning, "UpdateTexture"), 1);
+
+  auto& device = static_cast<NullRenderDevice&>(world.render->device());
+  ASSERT_NE(device.texture(a), nullptr);
+  EXPECT_EQ(device.texture(a)->At(0, 0), Color(0, 1, 0, 1));
+  EXPECT_EQ(device.texture(999), nullptr);
+  EXPECT_EQ(world.render->stats().texturesCreated, 2);
+  EXPECT_EQ(world.render->stats().textureUpdates, 1);
+}
+
+TEST(NullRenderer, HasNoScreenshotToSave) {
+  RenderWorld world;
+  LogCapture log;
+  world.host.Step();
+  EXPECT_TRUE(world.render->headless());
+  EXPECT_FALSE(world.render->Screenshot(::testing::TempDir() + "/headless.png"));
+  EXPECT_EQ(log.Count(LogLevel::Warning, "Screenshot"), 1);
+}
+
+TEST(NullRenderer, RenderScaleShrinksOnlyTheScene) {
+  RenderWorld world(450, 800);
+  world.platform->SetResolution(225, 400);
+  world.host.Step();
+  const RenderFrame& f = world.render->lastFrame();
+  EXPECT_EQ(f.sceneWidth, 225);
+  EXPECT_EQ(f.sceneHeight, 400);
+  EXPECT_EQ(f.drawableWidth, 450);
+  EXPECT_EQ(f.drawableHeight, 800);
+}
+
+TEST(NullRenderer, QualityIsClampedToTheThreeProfiles) {
+  RenderWorld world;
+  const std::pair<int, int> cases[] = {{-1, 0}, {0, 0}, {1, 1}, {2, 2}, {7, 2}};
+  for (auto [asked, used] : cases) {
+    world.render->SetQuality(asked);
+    world.host.Step();
+    EXPECT_EQ(world.render->lastFrame().quality, used) << "asked " << asked;
+  }
+}
+
+TEST(NullRenderer, SampleSceneShowsEveryPrimitive) {
+  RenderWorld world;
+  SampleScene sample = BuildSampleScene(world.scene());
+  world.host.Step();
+  EXPECT_EQ(Camera::main(), sample.camera);
+  EXPECT_EQ(world.render->stats().meshes, kPrimitiveTypeCount + 1) << "every shape and the floor";
+  EXPECT_EQ(world.render->stats().lines, 1);
+  EXPECT_GT(world.render->stats().particles, 0);
+  for (int i = 0; i < kPrimitiveTypeCount; ++i) {
+    auto type = static_cast<PrimitiveType>(i);
+    ASSERT_NE(sample.shapes[static_cast<size_t>(i)], nullptr);
+    EXPECT_EQ(sample.shapes[static_cast<size_t>(i)]->primitive, type);
+    EXPECT_NE(world.scene().Find(std::string("SampleScene/") + PrimitiveName(type)), nullptr);
+    // Each shape is in view.
+    Vec3 v = sample.camera->WorldToViewportPoint(sample.shapes[static_cast<size_t>(i)]->transform().position());
+    EXPECT_GT(v.x, 0.05f);
+    EXPECT_LT(v.x, 0.95f);
+    EXPECT_GT(v.y, 0.05f);
+    EXPECT_LT(v.y, 0.95f);
+    EXPECT_GT(v.z, 0);
+  }
+}
+
+TEST(ParticleBurst, FallsFadesAndVanishesAfterItsLifetime) {
+  RenderWorld world;
+  auto* burst = world.scene().CreateObject("Burst")->AddComponent<ParticleBurst>();
+  burst->lifetime = 0.5f;
+  burst->gravity = {0, -10, 0};
+  burst->Emit(20);
+  EXPECT_EQ(burst->aliveCount(), 20);
+  float meanVy = 0;
+  for (const Particle& p : burst->particles()) meanVy += p.velocity.y / 20;
+  burst->Simulate(0.3f);
+  float laterVy = 0;
+  for (const Particle& p : burst->particles()) laterVy += p.velocity.y / static_cast<float>(burst->aliveCount());
+  EXPECT_NEAR(laterVy - meanVy, -3, 1e-3f) << "gravity for 0.3 s";
+  for (const Particle& p : burst->particles()) EXPECT_LT(burst->ColorAt(p).a, burst->color.a);
+  world.host.RunFor(0.6);
+  EXPECT_EQ(burst->aliveCount(), 0);
+}
+
+TEST(ParticleBurst, LeavesTheGameRandomSequenceAlone) {
+  RenderWorld a, b;
+  a.scene().CreateObject("Burst")->AddComponent<ParticleBurst>()->Emit(50);
+  EXPECT_EQ(a.host.engine().random().Range(0, 1 << 30), b.host.engine().random().Range(0, 1 << 30));
+}
+
+TEST(RenderTweens, ColourTweenChangesOnlyItsOwnRenderer) {
+  RenderWorld world;
+  MeshRenderer* a = world.AddShape("A", PrimitiveType::Box, {0, 0, 0}, Color::White());
+  MeshRenderer* b = world.AddShape("B", PrimitiveType::Box, {1, 0, 0}, Color::White());
+  RenderTweens::MaterialColor(*a, Color(0, 0, 1, 1), 0.5f);
+  world.host.RunFor(0.25);
+  EXPECT_GT(a->color().r, 0.2f);
+  EXPECT_LT(a->color().r, 0.8f);
+  world.host.RunFor(0.5);
+  EXPECT_EQ(a->color(), Color(0, 0, 1, 1));
+  EXPECT_EQ(b->color(), Color::White());
+}
+
+TEST(RenderTweens, FieldOfViewTweenStopsWithItsCamera) {
+  RenderWorld world;
+  Camera* camera = world.AddCamera({0, 0, -5}, {0, 0, 0});
+  camera->fieldOfView = 70;
+  RenderTweens::FieldOfView(*camera, 30, 0.5f);
+  world.host.RunFor(0.6);
+  EXPECT_NEAR(camera->fieldOfView, 30, 1e-4f);
+  RenderTweens::FieldOfView(*camera, 60, 1.0f);
+  world.host.Step();
+  camera->gameObject().Destroy();
+  world.host.RunFor(1.2);  // must not touch the destroyed camera
+  EXPECT_EQ(Camera::main(), nullptr);
+}
+
+}  // namespace
+}  // namespace engine
