@@ -16,6 +16,8 @@ void Chronos::WaitOnSecond(std::function<void()> act, float delay) { Schedule(st
 void Chronos::WaitOnRealtimeSecond(std::function<void()> act, float delay) { Schedule(std::move(act), delay, true); }
 
 void Chronos::Schedule(std::function<void()> act, float delay, bool realtime) {
+  engine::Engine* engine = engine::Engine::Current();
+  if (engine && engine->shuttingDown()) return;  // the host is going away with everything else
   Chronos* host = Host();
   if (!host) {
     engine::Log::Error("Chronos: no engine to run the delayed action");

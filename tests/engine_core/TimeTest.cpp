@@ -1,6 +1,10 @@
 // Frame time: the fixed-step budget, time scale, bounded deltas, and the engine's own lifetime.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
 #include "Recorder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/PlayerPrefs.h"
@@ -84,4 +88,25 @@ TEST(EngineLifetime, CurrentAndBoundPreferencesFollowTheEngine) {
   }
   EXPECT_EQ(engine::Engine::Current(), nullptr);
   EXPECT_EQ(engine::PlayerPrefs::Bound(), nullptr);
+}
+
+TEST(SystemClock, UtcOffsetFollowsTheZoneEastPositive) {
+  const char* old = std::getenv("TZ");
+  const std::string saved = old ? old : "";
+  struct Case {
+    const char* zone;  // POSIX zones: no zone database needed
+    long long hours;
+  };
+  const Case cases[] = {{"UTC0", 0}, {"JST-9", 9}, {"EST5", -5}};
+  engine::SystemClock clock;
+  for (const Case& k : cases) {
+    setenv("TZ", k.zone, 1);
+    tzset();
+    EXPECT_EQ(clock.UtcOffset(clock.NowUtc()).count(), k.hours * 3600) << k.zone;
+  }
+  if (old)
+    setenv("TZ", saved.c_str(), 1);
+  else
+    unsetenv("TZ");
+  tzset();
 }

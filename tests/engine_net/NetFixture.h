@@ -3,6 +3,7 @@
 // the test polls until its transfers are done.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>

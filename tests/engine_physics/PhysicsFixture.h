@@ -70,9 +70,9 @@ class PhysicsTest : public ::testing::Test {
   int Count(const std::string& line) const { return static_cast<int>(std::count(journal.begin(), journal.end(), line)); }
   std::vector<std::string> Taken() { return std::exchange(journal, {}); }
 
+  std::vector<std::string> journal;  // outlives the host: teardown may still write to it
   TestHost host;
   PhysicsWorld& world;
-  std::vector<std::string> journal;
 };
 
 }  // namespace engine

@@ -75,9 +75,12 @@ void Engine::Tick(double realSeconds) {
   const double bounded = std::min(real, static_cast<double>(time_.maximumDeltaTime));
   const float scaled = static_cast<float>(bounded * std::max(0.0f, time_.timeScale));
   time_.unscaledDeltaTime = static_cast<float>(real);
-  time_.unscaledTime += static_cast<float>(real);
+  // Sums are kept in double: a float sum of 1/60 s steps falls minutes behind within a day.
+  unscaledTimeSum_ += real;
+  timeSum_ += scaled;
+  time_.unscaledTime = static_cast<float>(unscaledTimeSum_);
   time_.deltaTime = scaled;
-  time_.time += scaled;
+  time_.time = static_cast<float>(timeSum_);
   ++time_.frameCount;
   routines_->BeginFrame(scaled, real);
 
@@ -114,7 +117,8 @@ void Engine::Tick(double realSeconds) {
 void Engine::RunFixedStep() {
   time_.inFixedStep = true;
   ++time_.fixedStepCount;
-  time_.fixedTime += time_.fixedDeltaTime;
+  fixedTimeSum_ += time_.fixedDeltaTime;
+  time_.fixedTime = static_cast<float>(fixedTimeSum_);
   time_.deltaTime = time_.fixedDeltaTime;
   routines_->BeginFixedStep();
   scene_->RunStarts();

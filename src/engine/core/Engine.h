@@ -122,6 +122,7 @@ class Engine {
   std::unordered_map<std::type_index, EngineSystem*> systemsByType_;
   std::unordered_map<int, std::function<void(Engine&)>> sceneBuilders_;
   double fixedAccumulator_ = 0;
+  double timeSum_ = 0, unscaledTimeSum_ = 0, fixedTimeSum_ = 0;
   int activeScene_ = -1;
   int pendingScene_ = -1;
   bool paused_ = false;

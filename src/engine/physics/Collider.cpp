@@ -8,6 +8,8 @@
 
 namespace engine {
 
+Collider::Collider() = default;
+
 Collider::~Collider() {
   if (PhysicsWorld* w = world()) w->Unregister(*this);
 }

@@ -49,7 +49,7 @@ class Collider : public Component {
   bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const;
 
  protected:
-  Collider() = default;
+  Collider();
   void Awake() final;
   void OnEnable() final;
   void OnDisable() final;

@@ -1,5 +1,6 @@
 #include "engine/physics/ContactTracker.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -65,12 +66,32 @@ void ContactTracker::EndStep() {
 }
 
 void ContactTracker::Forget(const Collider& collider) {
+  std::vector<Direction> silenced = CancelPending(collider);
+  auto told = [&](const ColliderHandle& self, const ColliderHandle& other) {
+    return std::find(silenced.begin(), silenced.end(), Direction{self.get(), other.get()}) == silenced.end();
+  };
   for (auto it = pairs_.begin(); it != pairs_.end();) {
-    if (!it->second.a.Is(collider) && !it->second.b.Is(collider)) { ++it; continue; }
-    PostBoth(queue_, Exit(it->second.trigger), it->second, {});
+    const Pair& pair = it->second;
+    if (!pair.a.Is(collider) && !pair.b.Is(collider)) { ++it; continue; }
+    // A side whose enter never went out hears no exit either.
+    if (told(pair.a, pair.b)) queue_.push_back(Event{Exit(pair.trigger), pair.a, pair.b, {}});
+    if (told(pair.b, pair.a)) queue_.push_back(Event{Exit(pair.trigger), pair.b, pair.a, {}});
     it = pairs_.erase(it);
   }
   Drain();
+}
+
+// Left mid-delivery: the enters and stays still queued about this collider are stale.
+std::vector<ContactTracker::Direction> ContactTracker::CancelPending(const Collider& collider) {
+  std::vector<Direction> enters;
+  if (!draining_) return enters;
+  for (size_t i = delivering_ + 1; i < queue_.size(); ++i) {
+    Event& e = queue_[i];
+    if (e.cancelled || IsExit(e.kind) || (!e.self.Is(collider) && !e.other.Is(collider))) continue;
+    e.cancelled = true;
+    if (IsEnter(e.kind)) enters.emplace_back(e.self.get(), e.other.get());
+  }
+  return enters;
 }
 
 void ContactTracker::Drop(const Collider& collider) {
@@ -84,13 +105,15 @@ void ContactTracker::PostBoth(std::vector<Event>& into, Kind kind, const Pair& p
 
 void ContactTracker::Drain() {
   if (draining_) return;  // a callback left the world: its exits join the running batch
+  if (muted_) return queue_.clear();
   draining_ = true;
   struct Reset {
     bool& flag;
     ~Reset() { flag = false; }
   } reset{draining_};
-  for (size_t i = 0; i < queue_.size(); ++i) {
-    Event event = std::move(queue_[i]);
+  for (delivering_ = 0; delivering_ < queue_.size(); ++delivering_) {
+    if (queue_[delivering_].cancelled) continue;
+    Event event = std::move(queue_[delivering_]);
     Deliver(event);
   }
   queue_.clear();
@@ -110,8 +133,10 @@ void ContactTracker::Call(PhysicsListener& listener, Kind kind, Collider& other,
 }
 
 void ContactTracker::Deliver(const Event& event) {
+  // Only an exit may name a collider that is being destroyed.
+  auto otherOf = [&event] { return IsExit(event.kind) ? event.other.InMemory() : event.other.Live(); };
   Collider* self = event.self.Live();
-  if (!self || !event.other.InMemory()) return;
+  if (!self || !otherOf()) return;
   GameObject& object = self->gameObject();
   if (object.destroyPending() || !object.activeInHierarchy()) return;
   // Collected first: a callback may add or remove components on this object.
@@ -119,6 +144,8 @@ void ContactTracker::Deliver(const Event& event) {
   for (PhysicsListener* listener : object.GetComponents<PhysicsListener>())
     if (auto* component = dynamic_cast<Component*>(listener); component && component->IsActiveAndEnabled())
       targets.emplace_back(Ref<Component>(component), listener);
+  // Once under way an event reaches every listener, even if an earlier one destroyed `other`:
+  // each listener then hears its exit too.
   for (auto& [component, listener] : targets) {
     Collider* other = event.other.InMemory();
     if (!component || !other) continue;

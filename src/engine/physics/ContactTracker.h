@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -23,6 +24,7 @@ class ColliderHandle {
   Collider* Live() const;
   Collider* InMemory() const;
   bool Is(const Collider& c) const { return ptr_ == &c; }
+  const Collider* get() const { return ptr_; }
 
  private:
   Collider* ptr_ = nullptr;
@@ -55,7 +57,8 @@ class ContactTracker {
       else if (pair.b.Is(collider)) { if (Collider* o = pair.a.Live()) visit(*o); }
     }
   }
-  size_t pairCount() const { return pairs_.size(); }
+  // From now on pairs are still tracked but nobody is told.
+  void Mute() { muted_ = true; }
 
  private:
   enum class Kind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionStay, CollisionExit };
@@ -68,7 +71,9 @@ class ContactTracker {
     Kind kind;
     ColliderHandle self, other;
     ContactData data;
+    bool cancelled = false;
   };
+  using Direction = std::pair<const Collider*, const Collider*>;  // (self, other)
   struct Key {
     uintptr_t low, high;
     bool operator==(const Key&) const = default;
@@ -78,6 +83,9 @@ class ContactTracker {
   };
 
   static Kind Exit(bool trigger) { return trigger ? Kind::TriggerExit : Kind::CollisionExit; }
+  static bool IsExit(Kind k) { return k == Kind::TriggerExit || k == Kind::CollisionExit; }
+  static bool IsEnter(Kind k) { return k == Kind::TriggerEnter || k == Kind::CollisionEnter; }
+  std::vector<Direction> CancelPending(const Collider& collider);
   void PostBoth(std::vector<Event>& into, Kind kind, const Pair& pair, const ContactData& data);
   void PostExit(const Pair& pair);
   void Drain();
@@ -87,7 +95,9 @@ class ContactTracker {
   std::unordered_map<Key, Pair, KeyHash> pairs_;
   std::vector<Event> exits_, enters_, stays_;
   std::vector<Event> queue_;
+  size_t delivering_ = 0;  // index in queue_ being delivered while draining
   bool draining_ = false;
+  bool muted_ = false;
 };
 
 }  // namespace engine

@@ -94,7 +94,7 @@ int PhysicsWorld::colliderCount() const {
 void PhysicsWorld::SyncFull(Collider& collider) {
   ColliderProxy* p = collider.proxy_.get();
   if (!p) return;
-  if (!collider.IsAlive() || !collider.IsActiveAndEnabled()) {
+  if (!collider.IsAlive() || !collider.IsActiveAndEnabled() || collider.gameObject().destroyPending()) {
     if (p->inWorld) Withdraw(collider);
     return;
   }
@@ -291,6 +291,8 @@ void PhysicsWorld::FixedStep(float fixedDeltaTime) {
   WriteBack();
   CollectContacts();
 }
+
+void PhysicsWorld::OnQuit() { contacts_->Mute(); }
 
 void PhysicsWorld::ApplyMoves() {
   for (Collider* c : colliders_) {

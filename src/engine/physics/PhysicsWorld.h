@@ -37,6 +37,8 @@ class PhysicsWorld final : public EngineSystem, public Object {
   ~PhysicsWorld() override;
 
   void FixedStep(float fixedDeltaTime) override;
+  // The scene is about to be torn down: no more callbacks, so none runs into a half-gone scene.
+  void OnQuit() override;
 
   Vec3 gravity() const { return gravity_; }
   void SetGravity(Vec3 gravity);

@@ -24,12 +24,12 @@ struct ShapePlacement {
 
 // Two rows of three on a cream floor, in the warm pastel palette.
 constexpr ShapePlacement kShapes[] = {
-    {PrimitiveType::Box, {-1.6f, 0.5f, 1.5f}, {1, 1, 1}, 0xF4A79D},
+    {PrimitiveType::Box, {-1.3f, 0.5f, 1.5f}, {1, 1, 1}, 0xF4A79D},
     {PrimitiveType::Cylinder, {0, 0.5f, 1.5f}, {0.9f, 0.5f, 0.9f}, 0x9FD8CB},
-    {PrimitiveType::Sphere, {1.6f, 0.55f, 1.5f}, {1.1f, 1.1f, 1.1f}, 0xF7D794},
-    {PrimitiveType::Capsule, {-1.6f, 0.5f, -0.8f}, {0.6f, 0.5f, 0.6f}, 0xB8A9E3},
+    {PrimitiveType::Sphere, {1.3f, 0.55f, 1.5f}, {1.1f, 1.1f, 1.1f}, 0xF7D794},
+    {PrimitiveType::Capsule, {-1.3f, 0.5f, -0.8f}, {0.6f, 0.5f, 0.6f}, 0xB8A9E3},
     {PrimitiveType::Plane, {0, 0.01f, -0.8f}, {1.1f, 1, 1.1f}, 0xA7C7E7},
-    {PrimitiveType::Disc, {1.6f, 0.01f, -0.8f}, {1.2f, 1, 1.2f}, 0xF6B8D1},
+    {PrimitiveType::Disc, {1.3f, 0.01f, -0.8f}, {1.2f, 1, 1.2f}, 0xF6B8D1},
 };
 
 MeshRenderer* AddShape(Scene& scene, Transform& parent, const char* name, PrimitiveType type, Vec3 position,
@@ -65,7 +65,7 @@ SampleScene BuildSampleScene(Scene& scene, Transform* parent) {
   Transform& root = s.root->transform();
 
   GameObject* cameraObject = scene.CreateObject("Main Camera", &root);
-  cameraObject->transform().SetLocalPosition({0, 3.2f, -7});
+  cameraObject->transform().SetLocalPosition({0, 4, -8.5f});
   cameraObject->transform().LookAt({0, 0.6f, 0.4f});
   s.camera = cameraObject->AddComponent<Camera>();
   s.camera->SetMain(true);

@@ -72,6 +72,8 @@ std::optional<int> ParseIndex(std::string_view s) {
 
 // Applies the tag body (between the angle brackets); false when it is not a tag we know.
 bool ApplyTag(std::string_view body, ParseState& state) {
+  // "a < b > c" is prose, not a tag.
+  if (body.empty() || body.front() == ' ') return false;
   std::string lower = Lower(Trim(body));
   if (lower == "b") { ++state.boldDepth; return true; }
   if (lower == "/b") { state.boldDepth = std::max(0, state.boldDepth - 1); return true; }

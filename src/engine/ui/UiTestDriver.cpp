@@ -119,7 +119,10 @@ void DragUi(Engine& engine, Vec2 fromCanvas, Vec2 toCanvas, float seconds, int f
 bool DragUiPath(Engine& engine, std::string_view from, std::string_view to, float seconds, std::string* why) {
   Vec2 a, b;
   if (!UiScreenCenter(engine, from, a) || !UiScreenCenter(engine, to, b)) {
-    if (why) *why = "'" + std::string(UiScreenCenter(engine, from, a) ? to : from) + "' is not a UI element";
+    if (why) {
+      std::string missing(UiScreenCenter(engine, from, a) ? to : from);
+      *why = "'" + missing + "' is not a UI element";
+    }
     return false;
   }
   if (why) why->clear();

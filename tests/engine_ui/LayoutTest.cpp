@@ -1,0 +1,107 @@
+#include "UiFixture.h"
+
+namespace engine::ui {
+namespace {
+
+void ExpectRect(const Rect& r, Rect expected, const std::string& what) {
+  EXPECT_NEAR(r.x, expected.x, 0.01f) << what;
+  EXPECT_NEAR(r.y, expected.y, 0.01f) << what;
+  EXPECT_NEAR(r.width, expected.width, 0.01f) << what;
+  EXPECT_NEAR(r.height, expected.height, 0.01f) << what;
+}
+
+using LayoutTest = UiFixture;
+
+TEST_F(LayoutTest, AnchorsPivotAndOffsetsPlaceElementsInWindowPixels) {
+  // Window 450 x 800 shows the 720 x 1280 layout at 0.625.
+  struct Case {
+    const char* name;
+    Vec2 anchorMin, anchorMax, pivot, position, size;
+    Rect window;  // expected, window pixels (y down)
+  };
+  const Case cases[] = {
+      {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}, {162.5f, 368.75f, 125, 62.5f}},
+      {"moved up", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 160}, {200, 100}, {162.5f, 268.75f, 125, 62.5f}},
+      {"top right, own corner", {1, 1}, {1, 1}, {1, 1}, {-20, -40}, {100, 50}, {375, 25, 62.5f, 31.25f}},
+      {"bottom left", {0, 0}, {0, 0}, {0, 0}, {0, 0}, {720, 160}, {0, 700, 450, 100}},
+      {"stretched with inset", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-80, -80}, {25, 25, 400, 750}},
+      {"top band", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 200}, {0, 0, 450, 125}},
+  };
+  for (const Case& c : cases) {
+    RectTransform* rt = CreateRect(root(), c.name);
+    rt->anchorMin = c.anchorMin;
+    rt->anchorMax = c.anchorMax;
+    rt->pivot = c.pivot;
+    rt->anchoredPosition = c.position;
+    rt->sizeDelta = c.size;
+    ExpectRect(rt->ScreenRect(), c.window, c.name);
+  }
+}
+
+TEST_F(LayoutTest, ChildrenFollowTheirParentsRectangleAndScale) {
+  RectTransform* panel = CreateRect(root(), "Panel", {0, 0}, {400, 400});
+  RectTransform* corner = CreateRect(panel->gameObject(), "Corner", {0, 0}, {40, 40});
+  corner->SetAnchor({0, 1});
+  corner->pivot = {0, 1};
+  EXPECT_FLOAT_EQ(panel->rect().width, 400);
+  EXPECT_FLOAT_EQ(panel->rect().x, -200);
+  // Panel spans canvas x 160..560, y 440..840; its top-left corner is the child's.
+  ExpectRect(corner->ScreenRect(), {100, 275, 25, 25}, "corner");
+
+  // Scaling the panel's Transform scales about its pivot and carries the child along.
+  panel->transform().SetLocalScale({0.5f, 0.5f, 1});
+  ExpectRect(panel->ScreenRect(), {162.5f, 337.5f, 125, 125}, "scaled panel");
+  ExpectRect(corner->ScreenRect(), {162.5f, 337.5f, 12.5f, 12.5f}, "scaled corner");
+
+  Vec2 local;
+  ASSERT_TRUE(panel->ScreenToLocal({225, 400}, local));
+  EXPECT_NEAR(local.x, 0, 0.01f);
+  EXPECT_NEAR(local.y, 0, 0.01f);
+  EXPECT_TRUE(panel->ContainsScreenPoint({180, 340}));
+  EXPECT_FALSE(panel->ContainsScreenPoint({160, 340}));
+}
+
+TEST_F(LayoutTest, TheReferenceLayoutScalesToOtherWindows) {
+  struct Case { int w, h; float match; float scale; };
+  const Case cases[] = {
+      {450, 800, 0.5f, 0.625f},   {720, 1280, 0.5f, 1.0f},   {1080, 1920, 0.5f, 1.5f},
+      {800, 800, 0.5f, 0.8333333f},  // square: between width (1.11) and height (0.625)
+      {800, 800, 0.0f, 1.1111111f},  {800, 800, 1.0f, 0.625f},
+  };
+  RectTransform* full = CreateRect(root(), "Full");
+  full->Stretch();
+  RectTransform* topLeft = CreateRect(root(), "TopLeft", {0, 0}, {100, 100});
+  topLeft->SetAnchor({0, 1});
+  topLeft->pivot = {0, 1};
+  for (const Case& c : cases) {
+    ui->input().SetWindowSize(c.w, c.h);
+    canvas->matchWidthOrHeight = c.match;
+    std::string what = std::to_string(c.w) + "x" + std::to_string(c.h) + " match " + std::to_string(c.match);
+    EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-4f) << what;
+    ExpectRect(full->ScreenRect(), {0, 0, static_cast<float>(c.w), static_cast<float>(c.h)}, what);
+    ExpectRect(topLeft->ScreenRect(), {0, 0, 100 * c.scale, 100 * c.scale}, what);
+  }
+}
+
+TEST_F(LayoutTest, EveryUiObjectIsFoundByItsPath) {
+  RectTransform* menu = CreateRect(root(), "Menu");
+  Button* settings = CreateButton(menu->gameObject(), "Settings", "Settings", {0, 0}, {200, 80});
+  EXPECT_EQ(host.scene().Find("Canvas/Menu/Settings"), &settings->gameObject());
+  EXPECT_NE(host.scene().Find("Canvas/Menu/Settings/Text"), nullptr);
+  EXPECT_EQ(host.scene().Find("Canvas/Menu/Missing"), nullptr);
+  EXPECT_EQ(settings->gameObject().Path(), "Canvas/Menu/Settings");
+}
+
+TEST_F(LayoutTest, OffsetsAndSizeDeltaDescribeTheSameEdges) {
+  RectTransform* rt = CreateRect(root(), "Bar");
+  rt->SetAnchors({0, 0}, {1, 0});
+  rt->pivot = {0.5f, 0};
+  rt->SetOffsets({10, 20}, {-30, 120});
+  EXPECT_EQ(rt->offsetMin(), (Vec2{10, 20}));
+  EXPECT_EQ(rt->offsetMax(), (Vec2{-30, 120}));
+  EXPECT_FLOAT_EQ(rt->rect().width, 720 - 40);
+  EXPECT_FLOAT_EQ(rt->rect().height, 100);
+}
+
+}  // namespace
+}  // namespace engine::ui
