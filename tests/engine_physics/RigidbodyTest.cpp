@@ -30,6 +30,21 @@ TEST_F(Bodies, FallingBodyLandsOnStaticBoxWithOneCollisionEnter) {
   EXPECT_GT(ballJournal->lastRelativeVelocity.y, 3.0f);
 }
 
+TEST_F(Bodies, FallsThroughATriggerOnTheWayToTheFloor) {
+  Box("floor", {0, -0.5f, 0}, {10, 1, 10});
+  BoxCollider* bin = Box("bin", {0, 2, 0}, {2, 1, 2});
+  bin->SetIsTrigger(true);
+  bin->gameObject().SetTag("TriggerKey");
+  Listen(bin);
+  auto* ball = Object("ball", {0, 5, 0})->AddComponent<SphereCollider>();
+  ball->SetRadius(0.2f);
+  ball->gameObject().AddComponent<Rigidbody>();
+  Steps(100);
+  EXPECT_EQ(Count("bin:trigger-enter:ball"), 1);
+  EXPECT_EQ(Count("bin:trigger-exit:ball"), 1);
+  EXPECT_NEAR(ball->transform().position().y, 0.2f, 0.03f);  // the trigger never held it up
+}
+
 TEST_F(Bodies, RemovingTheFloorWakesWhatRestsOnIt) {
   BoxCollider* table = Box("table", {0, 0, 0}, {4, 1, 4});
   auto* crate = Box("crate", {0, 1.5f, 0}, {0.5f, 0.5f, 0.5f});

@@ -1,5 +1,7 @@
 // Trigger volumes: enter and exit once per crossing, stay in between, and nothing dangling when
 // one side goes away.
+#include <stdexcept>
+
 #include "PhysicsFixture.h"
 
 namespace engine {
@@ -148,6 +150,22 @@ TEST_F(Triggers, DestroyingDuringDeliveryLeavesNoDanglingCallbacks) {
   EXPECT_EQ(binLines, 2 * entered);
   EXPECT_EQ(Count("first:trigger-exit:bin") + Count("second:trigger-exit:bin"), 0);
   EXPECT_EQ(world.colliderCount(), 1);
+}
+
+class Faulty : public Component, public PhysicsListener {
+ public:
+  void OnTriggerEnter(Collider&) override { throw std::runtime_error("broken piece"); }
+};
+
+TEST_F(Triggers, AThrowingListenerIsLoggedAndTheOthersStillHear) {
+  BoxCollider* slot = Box("slot", {0, 0, 0});
+  slot->SetIsTrigger(true);
+  slot->gameObject().AddComponent<Faulty>();
+  Listen(slot);
+  Box("piece", {0, 0, 0}, {0.5f, 0.5f, 0.5f});
+  Steps(1);
+  EXPECT_EQ(Count("slot:trigger-enter:piece"), 1);
+  EXPECT_EQ(host.log().Count(LogLevel::Error, "broken piece"), 1);
 }
 
 }  // namespace

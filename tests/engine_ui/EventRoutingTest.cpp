@@ -223,5 +223,45 @@ TEST_F(EventRoutingTest, APointerThatVanishesWithoutAReleaseIsReleased) {
   (void)probe;
 }
 
+class HoverProbe : public Component, public IPointerEnterHandler, public IPointerExitHandler {
+ public:
+  explicit HoverProbe(std::vector<std::string>* journal) : journal_(journal) {}
+  void OnPointerEnter(PointerEventData&) override { journal_->push_back(gameObject().name() + ":enter"); }
+  void OnPointerExit(PointerEventData&) override { journal_->push_back(gameObject().name() + ":exit"); }
+
+ private:
+  std::vector<std::string>* journal_;
+};
+
+TEST_F(EventRoutingTest, TheMouseEntersAndLeavesElementsAndTheirParents) {
+  Image* panel = CreateImage(root(), "Panel", Color::White(), {0, 0}, {600, 300});
+  panel->gameObject().AddComponent<HoverProbe>(&journal);
+  Image* a = CreateImage(panel->gameObject(), "A", Color::White(), {-150, 0}, {200, 100});
+  a->gameObject().AddComponent<HoverProbe>(&journal);
+  Image* b = CreateImage(panel->gameObject(), "B", Color::White(), {150, 0}, {200, 100});
+  b->gameObject().AddComponent<HoverProbe>(&journal);
+  Input& input = ui->input();
+  for (Vec2 at : {Vec2{-150, 0}, Vec2{150, 0}, Vec2{0, 400}}) {
+    input.PointerMove(0, Screen(Centre(at)));
+    host.Step();
+  }
+  EXPECT_EQ(journal, (std::vector<std::string>{"Panel:enter", "A:enter", "A:exit", "B:enter", "B:exit", "Panel:exit"}));
+}
+
+TEST_F(EventRoutingTest, EachFingerPressesAndClicksOnItsOwn) {
+  Probe(root(), "Left", {-150, 0});
+  Probe(root(), "Right", {150, 0});
+  Input& input = ui->input();
+  input.PointerDown(0, Screen(Centre({-150, 0})));
+  input.PointerDown(1, Screen(Centre({150, 0})));
+  host.Step();
+  input.PointerUp(1, Screen(Centre({150, 0})));
+  host.Step();
+  input.PointerUp(0, Screen(Centre({-150, 0})));
+  host.Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"Left:down", "Right:down", "Right:up", "Right:click", "Left:up",
+                                               "Left:click"}));
+}
+
 }  // namespace
 }  // namespace engine::ui

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+ColliderProxy::ColliderProxy(Collider& owner) : owner(owner), transform(owner.transform()) {}
+
 ColliderProxy::~ColliderProxy() = default;
 
 btRigidBody* ColliderProxy::rigid() const {

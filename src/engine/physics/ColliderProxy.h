@@ -16,12 +16,13 @@ namespace engine {
 
 class Collider;
 class Rigidbody;
+class Transform;
 
 class ColliderProxy {
  public:
   enum class Kind { Static, Kinematic, Dynamic };
 
-  explicit ColliderProxy(Collider& owner) : owner(owner) {}
+  explicit ColliderProxy(Collider& owner);
   ~ColliderProxy();
   ColliderProxy(const ColliderProxy&) = delete;
   ColliderProxy& operator=(const ColliderProxy&) = delete;
@@ -34,6 +35,7 @@ class ColliderProxy {
   static bool ShouldInteract(const ColliderProxy& a, const ColliderProxy& b);
 
   Collider& owner;
+  const Transform& transform;  // the owner's, cached: ray casts check it for moves every time
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btMotionState> motion;  // kinematic bodies: the pose Bullet sweeps to
   std::unique_ptr<btCollisionObject> object;

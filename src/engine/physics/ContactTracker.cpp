@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/CallbackGuard.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsListener.h"
 
@@ -119,6 +120,12 @@ void ContactTracker::Drain() {
   queue_.clear();
 }
 
+const char* ContactTracker::KindName(Kind kind) {
+  static constexpr const char* kNames[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit",
+                                           "OnCollisionEnter", "OnCollisionStay", "OnCollisionExit"};
+  return kNames[static_cast<int>(kind)];
+}
+
 void ContactTracker::Call(PhysicsListener& listener, Kind kind, Collider& other, const ContactData& data) {
   switch (kind) {
     case Kind::TriggerEnter: listener.OnTriggerEnter(other); return;
@@ -149,7 +156,7 @@ void ContactTracker::Deliver(const Event& event) {
   for (auto& [component, listener] : targets) {
     Collider* other = event.other.InMemory();
     if (!component || !other) continue;
-    Call(*listener, event.kind, *other, event.data);
+    GuardedCallback(KindName(event.kind), object, [&] { Call(*listener, event.kind, *other, event.data); });
   }
 }
 

@@ -90,6 +90,7 @@ class ContactTracker {
   void PostExit(const Pair& pair);
   void Drain();
   void Deliver(const Event& event);
+  static const char* KindName(Kind kind);
   static void Call(PhysicsListener& listener, Kind kind, Collider& other, const ContactData& data);
 
   std::unordered_map<Key, Pair, KeyHash> pairs_;

@@ -23,6 +23,39 @@ ColliderProxy* ProxyOf(const btCollisionObject* object) {
   return static_cast<ColliderProxy*>(object->getUserPointer());
 }
 
+Kind KindOf(const Rigidbody* body) {
+  return !body ? Kind::Static : (body->isKinematic() ? Kind::Kinematic : Kind::Dynamic);
+}
+
+std::unique_ptr<btCollisionObject> MakeStatic(btCollisionShape& shape, const btTransform& pose) {
+  auto object = std::make_unique<btCollisionObject>();
+  object->setCollisionShape(&shape);
+  object->setWorldTransform(pose);
+  object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+  return object;
+}
+
+// A kinematic body gets a motion state: Bullet reads where to sweep it from there.
+std::unique_ptr<btCollisionObject> MakeRigid(ColliderProxy& p, const btTransform& pose, float mass, Vec3 velocity,
+                                             Vec3 angularVelocity) {
+  btVector3 inertia(0, 0, 0);
+  if (mass > 0) p.shape->calculateLocalInertia(mass, inertia);
+  if (p.kind == Kind::Kinematic) p.motion = std::make_unique<btDefaultMotionState>(pose);
+  btRigidBody::btRigidBodyConstructionInfo info(mass, p.motion.get(), p.shape.get(), inertia);
+  info.m_startWorldTransform = pose;
+  auto rigid = std::make_unique<btRigidBody>(info);
+  rigid->setFlags(rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);  // gravity is per body (useGravity)
+  rigid->setSleepingThresholds(0.05f, 0.05f);  // Bullet's defaults freeze slow rolls too early
+  if (p.kind == Kind::Kinematic) {
+    rigid->setCollisionFlags((rigid->getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
+                             btCollisionObject::CF_KINEMATIC_OBJECT);
+  } else {
+    rigid->setLinearVelocity(ToBt(velocity));
+    rigid->setAngularVelocity(ToBt(angularVelocity));
+  }
+  return rigid;
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& engine)
@@ -101,7 +134,7 @@ void PhysicsWorld::SyncFull(Collider& collider) {
   GameObject& object = collider.gameObject();
   Rigidbody* body = object.GetComponent<Rigidbody>();
   if (body && object.GetComponent<Collider>() != &collider) body = nullptr;
-  Kind kind = !body ? Kind::Static : (body->isKinematic() ? Kind::Kinematic : Kind::Dynamic);
+  Kind kind = KindOf(body);
   if (p->body.Get() != body || p->kind != kind || p->trigger != collider.isTrigger()) p->rebuild = true;
   if (p->rebuild) return Rebuild(collider, body);
   if (!p->inWorld) Insert(*p);
@@ -120,8 +153,12 @@ void PhysicsWorld::SyncPose(Collider& collider) {
 }
 
 void PhysicsWorld::SyncTransforms() {
-  for (size_t i = 0; i < colliders_.size(); ++i)
-    if (Collider* c = colliders_[i]) SyncPose(*c);
+  for (size_t i = 0; i < colliders_.size(); ++i) {
+    Collider* c = colliders_[i];
+    if (!c) continue;
+    const ColliderProxy& p = *c->proxy_;
+    if (p.inWorld && (p.rebuild || p.transform.version() != p.seenVersion)) SyncPose(*c);
+  }
 }
 
 void PhysicsWorld::ReadPose(Collider& collider) {
@@ -157,7 +194,7 @@ void PhysicsWorld::PushPose(Collider& collider) {
 void PhysicsWorld::Rebuild(Collider& collider, Rigidbody* body) {
   ColliderProxy& p = *collider.proxy_;
   if (btRigidBody* old = p.rigid(); old && p.dynamic()) {
-    if (Rigidbody* previous = p.body.Get()) {
+    if (Rigidbody* previous = p.body.Get()) {  // a new shape or mass keeps the motion
       previous->pendingVelocity_ = FromBt(old->getLinearVelocity());
       previous->pendingAngularVelocity_ = FromBt(old->getAngularVelocity());
     }
@@ -167,34 +204,15 @@ void PhysicsWorld::Rebuild(Collider& collider, Rigidbody* body) {
   p.motion.reset();
   ReadPose(collider);
   p.shape = collider.CreateShape(p.scale);
-  p.kind = !body ? Kind::Static : (body->isKinematic() ? Kind::Kinematic : Kind::Dynamic);
+  p.kind = KindOf(body);
   p.trigger = collider.isTrigger();
   p.body.Reset(body);
   btTransform pose = ToBt(p.position + p.rotation * collider.ShapeOffset(), p.rotation);
   if (p.kind == Kind::Static) {
-    p.object = std::make_unique<btCollisionObject>();
-    p.object->setCollisionShape(p.shape.get());
-    p.object->setWorldTransform(pose);
-    p.object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+    p.object = MakeStatic(*p.shape, pose);
   } else {
-    float mass = p.dynamic() ? body->mass() : 0.0f;
-    btVector3 inertia(0, 0, 0);
-    if (mass > 0) p.shape->calculateLocalInertia(mass, inertia);
-    if (p.kind == Kind::Kinematic) p.motion = std::make_unique<btDefaultMotionState>(pose);
-    btRigidBody::btRigidBodyConstructionInfo info(mass, p.motion.get(), p.shape.get(), inertia);
-    info.m_startWorldTransform = pose;
-    auto rigid = std::make_unique<btRigidBody>(info);
-    rigid->setFlags(rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
-    rigid->setSleepingThresholds(0.05f, 0.05f);
-    if (p.kind == Kind::Kinematic) {
-      rigid->setCollisionFlags((rigid->getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
-                               btCollisionObject::CF_KINEMATIC_OBJECT);
-    } else {
-      rigid->setLinearVelocity(ToBt(body->pendingVelocity_));
-      rigid->setAngularVelocity(ToBt(body->pendingAngularVelocity_));
-      body->pendingVelocity_ = body->pendingAngularVelocity_ = {};
-    }
-    p.object = std::move(rigid);
+    p.object = MakeRigid(p, pose, p.dynamic() ? body->mass() : 0.0f, body->pendingVelocity_, body->pendingAngularVelocity_);
+    body->pendingVelocity_ = body->pendingAngularVelocity_ = {};
   }
   if (p.trigger)
     p.object->setCollisionFlags(p.object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);

@@ -91,8 +91,10 @@ void EventSystem::Process(const Input& input, const UiLayout& layout) {
     }
   }
 
-  // The mouse hovers without a press once it has been used.
+  // The mouse hovers without a press once it has moved or pressed.
   Pointer& mouse = PointerFor(0);
+  if (input.mousePosition() != lastMouse_) mouse.seen = true;
+  lastMouse_ = input.mousePosition();
   if (!mouse.down && std::find(present.begin(), present.end(), 0) == present.end() && mouse.seen) {
     mouse.position = input.mousePosition();
     Hover(mouse, HitAt(layout, mouse.position));

@@ -52,6 +52,7 @@ class EventSystem {
 
   std::vector<Pointer> pointers_;
   bool overUi_ = false;
+  Vec2 lastMouse_;
 };
 
 }  // namespace engine::ui

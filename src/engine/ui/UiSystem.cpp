@@ -2,11 +2,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/text/IconSheet.h"
 #include "engine/ui/Graphic.h"
-#ifdef STUDIO_UI_HAS_RENDER
-#include "engine/render/RenderSystem.h"
-#endif
 
 namespace engine::ui {
 
@@ -72,7 +70,6 @@ void UiSystem::BuildDrawList(UiDrawList& out) {
 }
 
 void UiSystem::UploadTextures() {
-#ifdef STUDIO_UI_HAS_RENDER
   RenderSystem* render = engine_.Get<RenderSystem>();
   if (!render) return;
   const Image& atlas = font().atlas();
@@ -87,11 +84,9 @@ void UiSystem::UploadTextures() {
   }
   uploadedAtlasVersion_ = font().atlasVersion();
   uploadedAtlasHeight_ = atlas.height;
-#endif
 }
 
 void UiSystem::LateFrame() {
-#ifdef STUDIO_UI_HAS_RENDER
   if (RenderSystem* render = engine_.Get<RenderSystem>()) {
     // Texture ids must be known before quads carry them.
     if (!texturesMade_) UploadTextures();
@@ -99,7 +94,6 @@ void UiSystem::LateFrame() {
     UploadTextures();
     return;
   }
-#endif
   BuildDrawList(ownList_);
 }
 

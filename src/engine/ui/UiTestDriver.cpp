@@ -24,11 +24,15 @@ Input* InputOf(Engine& engine) {
   return nullptr;
 }
 
-// Screen-to-window mapping of the reference layout on this window.
+// Canvas-to-window mapping of the first root canvas (the reference layout when there is none).
 Vec2 ScreenOf(Engine& engine, Vec2 canvas) {
   Vec2 screen = Canvas::kReferenceResolution;
   if (UiSystem* ui = engine.Get<UiSystem>()) screen = ui->screenSize();
-  float scale = Canvas::ScaleFor(screen, Canvas::kReferenceResolution, 0.5f);
+  Vec2 reference = Canvas::kReferenceResolution;
+  float match = 0.5f;
+  for (Canvas* c : engine.scene().FindObjectsOfType<Canvas>())
+    if (c->isRootCanvas()) { reference = c->referenceResolution; match = c->matchWidthOrHeight; break; }
+  float scale = Canvas::ScaleFor(screen, reference, match);
   return {canvas.x * scale, screen.y - canvas.y * scale};
 }
 
