@@ -1,0 +1,37 @@
+#pragma once
+// The game's door to the ad units: turns the rewarded unit's events into one pending pair of
+// callbacks per request, and paces interstitials (one every ninth request).
+#include <cstdint>
+#include <functional>
+
+#include "economy/SceneSingleton.h"
+#include "kit/core/Slot.h"
+
+class AdsManager : public SceneSingleton<AdsManager> {
+ public:
+  static constexpr int32_t kInterstitialPace = 9;
+
+  std::function<void()> onSuccessRewarded;
+  std::function<void()> onFailedRewarded;
+  int32_t countInterstitial = 0;
+
+  void ShowRewardedAd(std::function<void()> onSuccess, std::function<void()> onFailed);
+  bool IsRewardedReady() const;
+  void LoadInterstitial();
+  void ShowInterstitial();
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  void OnRewarded();
+  void OnFailed();
+  struct Subscriptions {
+    Slot<>::Token closed = 0, interstitialShowSucceeded = 0, interstitialClosed = 0;
+    Slot<const std::string&, const std::string&, int32_t>::Token rewarded = 0;
+    Slot<const std::string&>::Token failed = 0, interstitialShowFailed = 0;
+  } tokens_;
+  bool subscribedVideo_ = false;
+  bool subscribedInterstitial_ = false;
+};
