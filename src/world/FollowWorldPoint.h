@@ -1,0 +1,25 @@
+#pragma once
+// Keeps a UI element over a point of the 3D studio: after every update (so camera moves of the
+// frame are in) the element's pivot is put where the main camera sees the target, plus a
+// screen offset in canvas units. Behind the camera the element is pushed off screen. The
+// element must sit directly under a root canvas that fills the window.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class Transform;
+}
+
+class FollowWorldPoint : public engine::Component {
+ public:
+  engine::Ref<engine::Transform> target;
+  engine::Vec2 offset;  // canvas units, y up
+
+  // Places the element now (LateUpdate does it every frame).
+  void Follow();
+
+ protected:
+  void OnEnable() override { Follow(); }
+  void LateUpdate() override { Follow(); }
+};

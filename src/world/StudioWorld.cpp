@@ -1,0 +1,86 @@
+#include "world/StudioWorld.h"
+
+#include <string>
+
+#include "economy/Const.h"
+#include "economy/GameManager.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Light.h"
+#include "world/CharacterBuilder.h"
+#include "world/ResourceManager.h"
+#include "world/ScreenOptimizer.h"
+#include "world/StudioBuilder.h"
+
+void StudioWorld::RegisterTemplates(engine::Templates& templates) {
+  templates.Register(std::string(Const::ENVIRONMENT_PATH) + "Character", CharacterBuilder::BuildSet);
+  templates.Register(std::string(Const::ENVIBOX_PATH) + "EnviBox", StudioBuilder::BuildEnviBox);
+}
+
+StudioWorldParts StudioWorld::BuildScene(engine::Engine& engine) {
+  engine::Scene& scene = engine.scene();
+  StudioWorldParts parts;
+  parts.idleEnvironment = scene.CreateObject("IdleGameEnvironment");
+  parts.environment = scene.CreateObject("Environment", &parts.idleEnvironment->transform());
+  engine::GameObject* sun = scene.CreateObject("Sun", &parts.idleEnvironment->transform());
+  sun->transform().SetRotation(engine::Quat::LookRotation(engine::Vec3{0.35f, -0.6f, 1}.Normalized()));
+  auto* light = sun->AddComponent<engine::Light>();
+  light->intensity = 0.7f;
+  light->ambient = engine::Color::Hex(0x9A8C96);
+
+  parts.cameraRig = scene.CreateObject("IdleCameraRig");
+  engine::GameObject* cameraObject = scene.CreateObject("IdleMainCamera", &parts.cameraRig->transform());
+  cameraObject->transform().SetLocalPosition({0, 0, MainCameraIdle::kCameraZ});
+  parts.camera = cameraObject->AddComponent<engine::Camera>();
+  parts.camera->SetMain(true);
+  parts.camera->nearClipPlane = 1;
+  parts.camera->farClipPlane = 200;
+  parts.camera->gradientTop = kSkyTop;
+  parts.camera->gradientBottom = kSkyBottom;
+  parts.controller = cameraObject->AddComponent<MainCameraIdle>();
+  parts.controller->cam.Reset(parts.camera);
+  // Switched on by the game manager once the world is loaded and the tutorial is over.
+  parts.controller->SetEnabled(false);
+
+  parts.miniGameEnvironment = scene.CreateObject("MiniGameEnvironment");
+  parts.miniGameEnvironment->SetActive(false);
+  return parts;
+}
+
+void StudioWorld::Wire(GameManager& manager, const StudioWorldParts& parts) {
+  manager.idleMainCamera.Reset(parts.camera ? &parts.camera->gameObject() : nullptr);
+  manager.idleGameEnvironment.Reset(parts.idleEnvironment);
+  if (!manager.miniGameEnvironment) manager.miniGameEnvironment.Reset(parts.miniGameEnvironment);
+
+  engine::Ref<engine::Camera> camera(parts.camera);
+  engine::Ref<MainCameraIdle> controller(parts.controller);
+  GameManagerHooks& hooks = manager.hooks;
+  hooks.cameraAspect = [camera] { return camera ? camera->aspect() : 720.0f / 1280.0f; };
+  hooks.setZoomUpperBound = [controller](float fov) {
+    if (controller) controller->ZoomBounds[1] = fov;
+  };
+  hooks.enableCameraController = [controller](bool on) {
+    if (controller) controller->SetEnabled(on);
+  };
+  hooks.resetCameraPosition = [controller] {
+    if (controller) controller->ResetPosition();
+  };
+  hooks.tutorialCamera = [controller] {
+    if (controller) controller->TutorialCamera();
+  };
+  hooks.showMoneyEffect = [] {
+    ResourceManager* resources = ResourceManager::Instance();
+    if (resources && resources->envi) resources->envi->CallVFX();
+  };
+  hooks.addScreenOptimizer = [](engine::GameObject& owner) -> engine::Component* {
+    return owner.AddComponent<ScreenOptimizer>();
+  };
+}
+
+StudioWorldParts StudioWorld::Install(engine::Engine& engine) {
+  RegisterTemplates(engine.templates());
+  StudioWorldParts parts = BuildScene(engine);
+  if (ResourceManager* resources = ResourceManager::Instance()) resources->environment.Reset(parts.environment);
+  if (GameManager* manager = GameManager::Instance()) Wire(*manager, parts);
+  return parts;
+}

@@ -1,0 +1,50 @@
+#include "world/ZoomStudio.h"
+
+#include "economy/GameManager.h"
+#include "engine/core/Engine.h"
+#include "world/MainCameraIdle.h"
+#include "world/ResourceManager.h"
+
+engine::Vec2 ZoomStudio::FocusPoint() const {
+  ResourceManager* resources = ResourceManager::Instance();
+  return resources ? resources->data.Room(type).focus : WorldData::Current().Room(type).focus;
+}
+
+void ZoomStudio::OnMouseDown() {
+  canZoom = true;
+  timer = 0;
+}
+
+void ZoomStudio::OnMouseDrag() {
+  timer += engine().time().deltaTime;
+  if (timer > kTapSeconds) canZoom = false;
+}
+
+void ZoomStudio::OnMouseUp() {
+  if (!canZoom) return;
+  ResourceManager* resources = ResourceManager::Instance();
+  const WorldHooks* hooks = resources ? &resources->hooks : nullptr;
+  if (hooks && hooks->menuBusy && hooks->menuBusy()) return;
+  if (hooks && hooks->levelUpShowing && hooks->levelUpShowing()) return;
+  canZoom = false;
+  isZoom = false;
+  ZoomCamera();
+}
+
+void ZoomStudio::ZoomCamera() {
+  GameManager* manager = GameManager::Instance();
+  ResourceManager* resources = ResourceManager::Instance();
+  if (manager && manager->UpgradeLevel(type - 1) > 0) {
+    if (MainCameraIdle* camera = MainCameraIdle::Current()) {
+      camera->UpdateBound();
+      camera->FlyTo(FocusPoint(), kFocusFov, kFlySeconds);
+    }
+    isZoom = true;
+  }
+  if (!isZoom || !resources) return;
+  if (EnviBox* box = resources->envi.Get()) box->HidePanels();
+  for (auto& income : resources->moneyPerSec)
+    if (income) income->UpdateIncome();
+  if (manager && !manager->Tutorial())
+    if (EnviBox* box = resources->envi.Get()) box->ShowPanel(type - 1);
+}

@@ -1,0 +1,110 @@
+// The studio camera: no pan at the widest view, pan range that follows the zoom, quick taps
+// on owned rooms fly to them, long presses and locked rooms do nothing.
+#include <cmath>
+
+#include "WorldFixture.h"
+
+namespace {
+
+class CameraTest : public WorldFixture {
+ protected:
+  void SetUp() override {
+    Launch([](UserData& r) {
+      r.upgradeVocal = 1;
+      r.upgradeDrum = 4;
+    });
+    host.Step(2);
+  }
+  float MaxFov() { return gm->maxFov; }
+  const engine::Vec2 centre{225, 400};
+};
+
+TEST_F(CameraTest, AtTheWidestViewTheCameraCannotPan) {
+  ASSERT_GT(MaxFov(), 60.0f);
+  EXPECT_FLOAT_EQ(Fov(), MaxFov());
+  EXPECT_TRUE(parts.controller->enabled());
+  Drag(centre, centre + engine::Vec2{150, -200});
+  EXPECT_EQ(CameraLocal(), (engine::Vec3{0, 0, 3}));
+  // Also after a focused room was left through a reset of the view.
+  parts.controller->UpdateBound();
+  gm->ChangeCamera(true);
+  Drag(centre, centre + engine::Vec2{-150, 200});
+  EXPECT_EQ(CameraLocal(), (engine::Vec3{0, 0, 3}));
+}
+
+TEST_F(CameraTest, ThePanRangeFollowsTheZoom) {
+  Wheel(0);
+  EXPECT_FLOAT_EQ(Fov(), MaxFov());
+  EXPECT_EQ(parts.controller->BoundsX, (std::array<float, 2>{0, 0})) << "a still wheel changes nothing";
+
+  Wheel(1);  // one notch in: four degrees
+  const float g = MaxFov() - Fov();
+  EXPECT_NEAR(g, 4.0f, 1e-4f);
+  EXPECT_FLOAT_EQ(parts.controller->BoundsX[1], g / 3);
+  EXPECT_FLOAT_EQ(parts.controller->BoundsY[0], -0.2f * g);
+  Drag(centre, centre + engine::Vec2{-400, 400});  // far left and down on screen: camera goes right and up
+  EXPECT_FLOAT_EQ(CameraLocal().x, g / 3);
+  EXPECT_FLOAT_EQ(CameraLocal().y, 0.36666667f * g);
+
+  for (int i = 0; i < 20; ++i) Wheel(1);
+  EXPECT_FLOAT_EQ(Fov(), 30.0f) << "the narrowest view";
+  for (int i = 0; i < 20; ++i) Wheel(-1);
+  EXPECT_FLOAT_EQ(Fov(), MaxFov());
+  EXPECT_EQ(parts.controller->BoundsY, (std::array<float, 2>{0, 0}));
+}
+
+TEST_F(CameraTest, AQuickTapFliesToTheRoomAndALongPressDoesNot) {
+  const engine::Vec2 drum = RoomOnScreen(5);
+  Press(drum, 20);  // a third of a second
+  host.RunFor(0.6);
+  EXPECT_EQ(CameraLocal(), (engine::Vec3{0, 0, 3}));
+  EXPECT_EQ(ShownPanels(), 0);
+
+  Press(drum, 2);
+  host.RunFor(0.6);
+  EXPECT_NEAR(CameraLocal().x, 7, 1e-3);
+  EXPECT_NEAR(CameraLocal().y, -0.5, 1e-3);
+  EXPECT_NEAR(Fov(), 30, 1e-3);
+  EXPECT_TRUE(PanelShown(4));
+  EXPECT_EQ(ShownPanels(), 1);
+  EXPECT_EQ(resources->moneyPerSec[2]->incomeText(), MoneyPerSec::IncomeText(gm->CalculateIncome(4), 1));
+
+  Wheel(1);  // any zoom closes the panels
+  EXPECT_EQ(ShownPanels(), 0);
+}
+
+TEST_F(CameraTest, ALockedRoomOrABusyMenuKeepsTheCameraStill) {
+  Press(RoomOnScreen(2), 2);  // the guitar studio is not bought
+  host.RunFor(0.6);
+  EXPECT_EQ(CameraLocal(), (engine::Vec3{0, 0, 3}));
+  EXPECT_EQ(ShownPanels(), 0);
+
+  bool busy = true;
+  resources->hooks.menuBusy = [&] { return busy; };
+  Press(RoomOnScreen(1), 2);
+  Drag(centre, centre + engine::Vec2{50, 50});
+  host.RunFor(0.6);
+  EXPECT_EQ(CameraLocal(), (engine::Vec3{0, 0, 3}));
+  busy = false;
+  resources->hooks.levelUpShowing = [] { return true; };
+  Press(RoomOnScreen(1), 2);
+  host.RunFor(0.6);
+  EXPECT_EQ(ShownPanels(), 0);
+}
+
+class TutorialCameraTest : public WorldFixture {};
+
+TEST_F(TutorialCameraTest, DuringTheTutorialAFocusMovesTheCameraButOpensNoPanel) {
+  Launch([](UserData&) {}, /*tutorialDone=*/false);
+  EXPECT_FALSE(parts.controller->enabled());
+  EXPECT_EQ(CameraLocal(), (engine::Vec3{0, 0, 3}));
+  gm->SetUpgradeVocal(1);
+  box->UpgradeEnvi(1, true, false);
+  resources->ZoomTargetOf(1)->ZoomCamera();
+  host.RunFor(0.6);
+  EXPECT_NEAR(CameraLocal().x, -10, 1e-3);
+  EXPECT_NEAR(CameraLocal().y, -5.7, 1e-3);
+  EXPECT_EQ(ShownPanels(), 0);
+}
+
+}  // namespace
