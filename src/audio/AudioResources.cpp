@@ -65,7 +65,6 @@ engine::Routine AudioResources::Load(std::string path, Callback done) {
   } else {
     co_await engine::NextFixedStep{};
   }
-  co_await engine::NextFixedStep{};
   if (!clip) WarnMissing(path);
   if (done) done(std::move(clip));
 }

@@ -1,9 +1,9 @@
 #pragma once
 // Sound clips shipped in the asset folder, loaded by resource path the way templates are: the
 // path has no extension ("Audio/SFX/Coin" is Resources/Audio/SFX/Coin.wav, or .mp3 or .ogg).
-// The routine decodes on a worker thread while the frame goes on, collects the clip on the next
-// fixed step and reports it on the one after, the way every resource load is paced; its
-// callback runs exactly once, with the clip or, after one warning, with nothing.
+// The routine decodes on a worker thread while the frame goes on and reports the clip on the next
+// fixed step, the way every resource load is paced; its callback runs exactly once, with the
+// clip or, after one warning, with nothing.
 #include <filesystem>
 #include <functional>
 #include <memory>
