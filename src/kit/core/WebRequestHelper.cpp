@@ -9,6 +9,14 @@
 
 namespace {
 
+// A request that got no usable answer has no error body to parse: the transport's own account
+// stands in for one, so it comes back in `error` like any other failure.
+ErrorResponseData NetworkError(const engine::HttpResponse& response) {
+  ErrorResponseData error{"network", response.error, std::to_string(response.status)};
+  Development::Log(error.message, LOG_ERROR);
+  return error;
+}
+
 std::shared_ptr<WebTask> Send(engine::HttpRequest request, std::string completeLine) {
   auto task = std::make_shared<WebTask>();
   engine::Engine* current = engine::Engine::Current();
@@ -20,9 +28,10 @@ std::shared_ptr<WebTask> Send(engine::HttpRequest request, std::string completeL
   http->Send(std::move(request), [task, completeLine](const engine::HttpResponse& response) {
     try {
       ResponseData result;
-      const bool failed = !response.ok() || response.status >= 400;
-      if (failed) {
+      if (response.status >= 400) {
         result.error = WebRequestHelper::ParseError(response.body);
+      } else if (!response.ok()) {
+        result.error = NetworkError(response);
       } else {
         Development::Log(completeLine, LOG_INFO);
         result.data = response.body;

@@ -1,8 +1,9 @@
 #pragma once
 // A small asynchronous HTTP helper for JSON back-ends over the engine's HttpSystem. Each call
 // hands back a task that completes on the main thread with a ResponseData: the body text, or
-// the parsed error body when the request failed or the server answered with an error status.
-// An error body that is not JSON of the expected shape faults the task instead.
+// the parsed error body when the server answered with an error status, or the transport's error
+// text (error "network") when no usable answer came. An error body that is not JSON of the
+// expected shape faults the task instead.
 #include <functional>
 #include <memory>
 #include <optional>
