@@ -121,8 +121,9 @@ std::vector<Icon> BuildIcons() {
                                        Clip(Ring({0.5f, 0.4f}, 0.16f, 0.08f), [](Vec2 p) { return p.y - 0.45f; })})}};
   icons[icon::kArrowRight] = {{kWhite, ArrowRight()}};
   icons[icon::kArrowLeft] = {{kWhite, Mirror(ArrowRight())}};
-  icons[icon::kArrowUp] = {{kWhite, Rotate(ArrowRight(), 1)}};
-  icons[icon::kArrowDown] = {{kWhite, Rotate(ArrowRight(), -1)}};
+  // The sheet is drawn y down, so a quarter turn back points up.
+  icons[icon::kArrowUp] = {{kWhite, Rotate(ArrowRight(), -1)}};
+  icons[icon::kArrowDown] = {{kWhite, Rotate(ArrowRight(), 1)}};
   icons[icon::kTotalFans] = {{kFanLight, Person(0.27f, 0.5f, 0.75f)}, {kFanLight, Person(0.73f, 0.5f, 0.75f)},
                              {kFan, Person(0.5f, 0.55f, 1.0f)}};
   icons[icon::kCoin] = {{kGoldDark, Circle({0.5f, 0.5f}, 0.42f)},
@@ -152,7 +153,7 @@ std::vector<Icon> BuildIcons() {
                                                            Clip(Ring({0.5f, 0.4f}, 0.22f, 0.05f), [](Vec2 p) { return 0.42f - p.y; }),
                                                            Segment({0.5f, 0.62f}, {0.5f, 0.8f}, 0.05f),
                                                            Segment({0.35f, 0.82f}, {0.65f, 0.82f}, 0.06f)})}};
-  icons[icon::kLevel] = {{Color::Hex(0x42A5F5), Circle({0.5f, 0.5f}, 0.42f)}, {kWhite, Rotate(ArrowRight(), 1)}};
+  icons[icon::kLevel] = {{Color::Hex(0x42A5F5), Circle({0.5f, 0.5f}, 0.42f)}, {kWhite, Rotate(ArrowRight(), -1)}};
   icons[icon::kFans] = {{kFan, Person(0.45f, 0.52f, 1.1f)}, {kRed, HeartShape({0.76f, 0.3f}, 0.45f)}};
   return icons;
 }

@@ -1,0 +1,33 @@
+#pragma once
+// The command line of `studio`. Options are a table, so a new one is one row and one field:
+//   --headless             null video and sound
+//   --data-dir DIR         the private data folder (default $XDG_DATA_HOME/studio or ~/.local/share/studio)
+//   --seed N               the engine's random seed
+//   --frames N             run N frames of 1/60 s, then quit
+//   --screenshot FILE      with a window: after the frames, write the last frame as PNG
+//   --width W --height H   window size (default 450 x 800)
+//   --script FILE          play a scenario (see the README), exit 0 when every step held
+//   --list-ui              run the loading sequence headless, print the UI tree with paths
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct StudioArgs {
+  bool headless = false;
+  std::filesystem::path dataDir;
+  uint64_t seed = 1;
+  bool seedGiven = false;
+  int frames = 0;  // 0: until the player quits
+  std::filesystem::path screenshot;
+  int width = 450, height = 800;
+  bool help = false;
+  std::filesystem::path script;
+  bool listUi = false;
+
+  // False with a message in `error` for an unknown option or a bad value.
+  bool Parse(const std::vector<std::string>& args, std::string& error);
+  static std::string Usage();
+  // The data folder to use: the given one, else the desktop's per-user data folder.
+  std::filesystem::path DataDir() const;
+};

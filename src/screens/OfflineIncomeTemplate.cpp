@@ -1,0 +1,50 @@
+// The welcome-back screen: a clock, the amount in gold, the double-with-an-ad and take buttons.
+#include "engine/text/IconSheet.h"
+#include "engine/ui/UiFactory.h"
+#include "screens/ScreenTemplates.h"
+#include "screens/Theme.h"
+#include "screens/UIOfflineIncome.h"
+
+namespace ScreenTemplates {
+
+namespace ui = engine::ui;
+
+engine::GameObject* BuildOfflineIncome(engine::Scene& scene, engine::Transform* parent) {
+  engine::GameObject& root = NewScreen(scene, parent, "OfflineIncome");
+  Theme::Backdrop(root);
+  ui::Image* panel = Theme::Panel(root, "Panel", {0, 20}, {620, 780}, "Welcome back!");
+  engine::GameObject& p = panel->gameObject();
+
+  ui::CreateImage(p, "ClockDisc", Theme::accentSoft, {0, 180}, {190, 190}, 95)->raycastTarget = false;
+  Theme::Icon(p, "Clock", engine::icon::kClock, {0, 180}, 130, Theme::accent);
+  Theme::Label(p, "Message", "Your studio kept earning\nwhile you were away", Theme::fontBody, {0, 35}, {540, 100},
+               Theme::textMuted);
+
+  ui::Image* well = ui::CreateImage(p, "Well", Theme::panelInset, {0, -70}, {480, 110}, Theme::radiusSmall * 2);
+  well->raycastTarget = false;
+  Theme::Icon(well->gameObject(), "Coin", engine::icon::kCoin, {-170, 0}, 72);
+  ui::Text* earning = Theme::Label(well->gameObject(), "Earning", "$0", Theme::fontTitle + 8, {40, 0}, {360, 96},
+                                   Theme::moneyDark, true);
+  earning->wrap = false;
+  earning->bestFit = true;
+  earning->maxSize = Theme::fontTitle + 8;
+
+  ui::Button* watch = Theme::ColoredButton(p, "WatchAds", "Double it!", {0, -200}, {420, 110}, Theme::ad,
+                                           engine::icon::kPlay);
+  ui::Button* close = Theme::SecondaryButton(p, "Close", "Collect", {0, -318}, {420, 96});
+
+  auto* screen = root.AddComponent<UIOfflineIncome>();
+  screen->close_.Reset(close);
+  screen->watchAds.Reset(watch);
+  screen->earning.Reset(earning);
+  engine::Ref<UIOfflineIncome> self(screen);
+  close->onClick.AddListener([self] { if (self) self->Close(); });
+  watch->onClick.AddListener([self] { if (self) self->WatchAds(); });
+  AddDialogAnimator(root, [self] { if (self) self->AnimationDone(); },
+                    [self] { if (self) self->DisableGameobject(); });
+  screen->anim.Reset(root.GetComponent<ui::Animator>());
+  root.SetActive(false);
+  return &root;
+}
+
+}  // namespace ScreenTemplates

@@ -1,0 +1,31 @@
+#pragma once
+// The loading screen: an animated "Loading" caption and a bar the loading sequence fills.
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+class UILoading : public engine::Component {
+ public:
+  static constexpr float kDotSeconds = 0.75f;
+  static constexpr float kBarSeconds = 0.3f;
+  static constexpr float kCloseSeconds = 0.67f;
+
+  engine::Ref<engine::ui::Animator> anim;
+  engine::Ref<engine::ui::Text> loading;
+  engine::Ref<engine::ui::Slider> loadingBar;
+  float currValue = 0;  // the bar's accumulated target
+
+  // The bar runs one step ahead of the accumulated value; the slider stops it at full.
+  void AddLoadingBar(float value);
+  // Plays "Close" and hides the screen once it has played.
+  engine::Routine FadeAnimation();
+
+ protected:
+  void OnEnable() override;
+
+ private:
+  engine::Routine TextRoutine();
+};

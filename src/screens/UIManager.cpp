@@ -1,0 +1,284 @@
+#include "screens/UIManager.h"
+
+#include <memory>
+
+#include "economy/Chronos.h"
+#include "economy/Const.h"
+#include "economy/GameManager.h"
+#include "economy/Vibration.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/UiSystem.h"
+
+using engine::GameObject;
+using engine::Ref;
+
+std::string UIManager::TemplatePath(const std::string& name) { return std::string(Const::UI_PATH) + name; }
+
+void UIManager::Start() {
+  if (preloadStarted_) return;
+  preloadStarted_ = true;
+  StartRoutine(Preload());
+}
+
+void UIManager::Init() { StartRoutine(Preload()); }
+
+void UIManager::PlaySfx(SFX sfx) {
+  UIManager* manager = instance.Get();
+  if (manager && manager->hooks.playSfx) manager->hooks.playSfx(sfx);
+}
+
+void UIManager::CurrentSongAnimation(const std::string& state) {
+  if (UICurrentSong* panel = uiCurrentSong.Get()) panel->Play(state);
+}
+
+engine::Input* UIManager::input() const {
+  if (auto* ui = engine().Get<engine::ui::UiSystem>()) return &ui->input();
+  if (engine::Platform* platform = engine::Platform::Of(engine())) return &platform->input();
+  return nullptr;
+}
+
+void UIManager::SetMultiTouch(bool enabled) {
+  if (engine::Input* in = input()) in->multiTouchEnabled = enabled;
+}
+
+bool UIManager::blocking() const {
+  GameObject* blocker = raycast.Get();
+  return blocker && blocker->activeSelf();
+}
+
+void UIManager::Hide(Ref<GameObject>& screen) {
+  if (GameObject* o = screen.Get()) o->SetActive(false);
+}
+
+void UIManager::Show(Ref<GameObject>& screen) {
+  if (GameObject* o = screen.Get()) o->SetActive(true);
+}
+
+template <class T>
+void UIManager::Find(Ref<T>& field, const Ref<GameObject>& screen) {
+  GameObject* o = screen.Get();
+  field.Reset(o ? o->GetComponent<T>() : nullptr);
+}
+
+// --- state changes -------------------------------------------------------------------------
+
+void UIManager::UIState(UISTATE state, float duration) {
+  Show(raycast);
+  SetMultiTouch(false);
+  Ref<UIManager> self(this);
+  Chronos::WaitOnRealtimeSecond([self, state] {
+    if (UIManager* manager = self.Get()) manager->Switch(state);
+  }, duration);
+}
+
+void UIManager::Switch(UISTATE state) {
+  GameManager* gm = GameManager::Instance();
+  if (gm) gm->SetIsMinigame(false);
+  switch (state) {
+    case UISTATE::MENU:
+      EnterMenu();
+      break;
+    case UISTATE::LEAVE:
+      Show(leave);
+      break;
+    case UISTATE::RESULT:
+      if (hooks.showInterstitial) hooks.showInterstitial();
+      if (uiResult) uiResult->EnableUI();
+      Hide(gameplay);
+      Show(result);
+      break;
+    case UISTATE::INGAME:
+      isTransition = false;
+      if (uiGameplay) uiGameplay->EnableUI();
+      if (gm) gm->SetIsMinigame(true);
+      Hide(mainMenu);
+      Show(gameplay);
+      Hide(result);
+      if (uiCurrentSong) uiCurrentSong->DisableUI();
+      Hide(currentSong);
+      if (hooks.stopPlaying) hooks.stopPlaying();
+      break;
+    case UISTATE::SETTINGS:
+      Show(settings);
+      break;
+    case UISTATE::HIRING:
+      if (uiHiring) uiHiring->EnableUI();
+      Show(hire);
+      if (uiHiring) uiHiring->CheckTutorial();
+      break;
+    case UISTATE::SONGLAB:
+      if (uiSongLab) uiSongLab->EnableUI();
+      Show(songLab);
+      if (hooks.stopPlaying) hooks.stopPlaying();
+      break;
+  }
+  currState = state;
+  Hide(raycast);
+  if (state == UISTATE::MENU && gm && !gm->Tutorial() && hooks.playNextSong) hooks.playNextSong(false, false, false);
+}
+
+void UIManager::EnterMenu() {
+  GameManager* gm = GameManager::Instance();
+  if (gm && tempLevel < gm->Level()) {
+    EnableLevelUp(gm->Level() - tempLevel);
+    tempLevel = gm->Level();
+  }
+  Show(mainMenu);
+  SetMultiTouch(true);
+  if (hooks.menuScrollTop) hooks.menuScrollTop();
+  minigameCount = 0;
+  if (!gm || gm->Tutorial()) {
+    if (hooks.menuHideBoostButton) hooks.menuHideBoostButton();
+  } else {
+    gm->InitButtonMiniGames();
+    if (hooks.menuUpdateUI) hooks.menuUpdateUI();
+    Show(currentSong);
+    if (gm->isOfflineIncome) {
+      gm->isOfflineIncome = false;
+      OfflineIncome(gm->TempMoney());
+    }
+  }
+  if (hooks.menuHideLevelPopups) hooks.menuHideLevelPopups();
+  Hide(leave);
+  Hide(settings);
+  Hide(gameplay);
+  Hide(result);
+  Hide(songLab);
+}
+
+void UIManager::Update() {
+  GameManager* gm = GameManager::Instance();
+  if (!gm || gm->Tutorial() || blocking()) return;
+  engine::Input* in = input();
+  if (!in || !in->backPressed()) return;
+  switch (currState) {
+    case UISTATE::MENU:
+      Vibration::Vibrate(25);
+      UIState(UISTATE::LEAVE, 0);
+      break;
+    case UISTATE::LEAVE:
+      if (uiLeave) uiLeave->Cancel();
+      break;
+    case UISTATE::SETTINGS:
+      if (uiSettings) uiSettings->Accept();
+      break;
+    default:
+      break;
+  }
+}
+
+// --- entry points --------------------------------------------------------------------------
+
+void UIManager::StartTransition(int32_t loadStage, float delay) {
+  Show(transition);
+  if (uiTransition) uiTransition->StartTransition(loadStage, delay);
+}
+
+void UIManager::RaycastTarget(bool act) {
+  if (act) Show(raycast);
+  else Hide(raycast);
+  isTransition = act;
+}
+
+void UIManager::EnableLevelUp(int32_t diffLevel) {
+  if (uiLevelUp) uiLevelUp->EnableUI(diffLevel);
+  Show(levelUp);
+}
+
+void UIManager::OfflineIncome(const BigInteger& temp) {
+  if (uiOfflineIncome) uiOfflineIncome->EnableUI(temp);
+}
+
+void UIManager::ChangeSong(const std::string& title, bool isChange) {
+  UICurrentSong* panel = uiCurrentSong.Get();
+  if (!panel) return;
+  if (isChange) panel->ChangeSong(title);
+  else panel->EnableUI(title);
+}
+
+// --- loading sequence ----------------------------------------------------------------------
+
+engine::Routine UIManager::Create(const std::string& name, Ref<GameObject>& field) {
+  // Shared with the load callback, which may outlive this routine if the manager goes first.
+  auto loaded = std::make_shared<std::optional<engine::TemplateRef>>();
+  engine().templates().LoadAsync(TemplatePath(name), [loaded](engine::TemplateRef ref) { *loaded = ref; });
+  while (!loaded->has_value()) co_await engine::NextFixedStep{};
+  if (**loaded) field.Reset(engine().templates().Instantiate(**loaded, canvas.Get()));
+}
+
+engine::Routine UIManager::RunHook(const std::function<engine::Routine()>& hook) {
+  if (hook) co_await hook();
+}
+
+void UIManager::AddBar(float value) {
+  if (UILoading* screen = uiLoading.Get()) screen->AddLoadingBar(value);
+}
+
+engine::Routine UIManager::Preload() {
+  if (engine::Platform* platform = engine::Platform::Of(engine())) platform->SetDisplaySleepAllowed(false);
+  if (!loading) co_await Create("Loading", loading);
+  Find(uiLoading, loading);
+  co_await Create("Menu", mainMenu);
+  co_await Create("Tutorial", tutorial);
+  co_await Create("CurrentSong", currentSong);
+  co_await Create("Hiring", hire);
+  co_await Create("SongMaker", songLab);
+  AddBar(0.1f);
+  co_await Create("Leave", leave);
+  co_await Create("Settings", settings);
+  co_await Create("LevelUp", levelUp);
+  co_await Create("Gameplay", gameplay);
+  co_await Create("Result", result);
+  co_await Create("OfflineIncome", offlineIncome);
+  AddBar(0.1f);
+  co_await Create("Transition", transition);
+  co_await Create("Raycast", raycast);
+
+  if (GameObject* menu = mainMenu.Get(); menu && hooks.findMenu) uiMenu.Reset(hooks.findMenu(*menu));
+  AddBar(0.1f);
+  Find(uiSettings, settings);
+  Find(uiLeave, leave);
+  Find(uiLevelUp, levelUp);
+  AddBar(0.1f);
+  Find(uiGameplay, gameplay);
+  Find(uiResult, result);
+  Find(uiTransition, transition);
+  Find(uiCurrentSong, currentSong);
+  Find(uiHiring, hire);
+  Find(uiTutorial, tutorial);
+  Find(uiSongLab, songLab);
+  Find(uiOfflineIncome, offlineIncome);
+  AddBar(0.1f);
+  if (hooks.miniGameInit) hooks.miniGameInit();
+  AddBar(0.1f);
+  co_await RunHook(hooks.musicInit);
+  co_await RunHook(hooks.audioPreload);
+  AddBar(0.2f);
+  if (GameManager* gm = GameManager::Instance()) co_await gm->Preload();
+  AddBar(0.1f);
+  co_await RunHook(hooks.resourcePreload);
+  co_await RunHook(hooks.catalogPreload);
+  AddBar(0.1f);
+  if (uiSettings) uiSettings->Init();
+  if (hooks.menuInit) hooks.menuInit();
+  if (uiSongLab) uiSongLab->Init();
+  if (uiHiring) uiHiring->Init();
+  AddBar(0.1f);
+  co_await engine::WaitSeconds{1};
+
+  if (uiLoading) uiLoading->StartRoutine(uiLoading->FadeAnimation());
+  GameManager* gm = GameManager::Instance();
+  if (gm && gm->Tutorial()) {
+    Show(tutorial);
+  } else {
+    UIState(UISTATE::MENU, 0.4f);
+  }
+  doneLoad = true;
+  if (gm) tempLevel = gm->Level();
+  engine::Log::Info(gm && gm->Tutorial() ? "UIManager: loaded; the first-run tutorial starts"
+                                         : "UIManager: loaded; entering the studio");
+}

@@ -1,0 +1,105 @@
+#include "screens/UISettings.h"
+
+#include "economy/GameManager.h"
+#include "economy/Vibration.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/UiTweens.h"
+#include "screens/UIManager.h"
+
+using engine::ui::Toggle;
+
+bool UISettings::Shown() const { return gameObject().activeInHierarchy(); }
+
+void UISettings::Feedback() {
+  UIManager::PlaySfx(SFX::ACCEPT);
+  Vibration::Vibrate(25);
+}
+
+void UISettings::Apply(Toggle* toggle, bool value, void (UISettings::*handler)(bool)) {
+  // A switch already at the stored value would not fire its handler; the saved choice must
+  // still reach the sound and the vibrator at start, and the knob must sit where it says.
+  if (toggle) toggle->SetIsOnWithoutNotify(value);
+  (this->*handler)(value);
+}
+
+void UISettings::Init() {
+  if (!anim) anim.Reset(gameObject().GetComponent<engine::ui::Animator>());
+  GameManager* gm = GameManager::Instance();
+  if (!gm) return;
+  if (!initialised_) {
+    initialised_ = true;
+    if (accept_) accept_->onClick.AddListener([this] { Accept(); });
+    void (UISettings::*handlers[3])(bool) = {&UISettings::Sound, &UISettings::Music, &UISettings::Vibrate};
+    for (size_t i = 0; i < toggleData.size(); ++i)
+      if (Toggle* t = toggleData[i].toggle.Get())
+        t->onValueChanged.AddListener([this, h = handlers[i]](bool on) { (this->*h)(on); });
+    for (size_t i = 0; i < graphics.size(); ++i)
+      if (Toggle* t = graphics[i].Get())
+        t->onValueChanged.AddListener([this, i](bool on) { ChangeGraphic(on, static_cast<int32_t>(i)); });
+  }
+  Apply(toggleData[0].toggle.Get(), gm->Sound(), &UISettings::Sound);
+  Apply(toggleData[1].toggle.Get(), gm->BGM(), &UISettings::Music);
+  Apply(toggleData[2].toggle.Get(), gm->Vibrate(), &UISettings::Vibrate);
+  const int32_t graphic = gm->Graphic();
+  if (graphic >= 0 && graphic < static_cast<int32_t>(graphics.size()))
+    if (Toggle* t = graphics[static_cast<size_t>(graphic)].Get()) {
+      for (auto& other : graphics)
+        if (other && other.Get() != t) other->SetIsOnWithoutNotify(false);
+      t->SetIsOnWithoutNotify(true);
+      ChangeGraphic(true, graphic);
+    }
+}
+
+void UISettings::Accept() {
+  Vibration::Vibrate(25);
+  UIManager::PlaySfx(SFX::ACCEPT);
+  if (engine::ui::Animator* a = anim.Get()) {
+    a->SetEnabled(true);
+    a->Play("Close");
+  }
+  if (UIManager* manager = UIManager::Instance()) manager->UIState(UISTATE::MENU, kCloseDelay);
+}
+
+void UISettings::MoveSwitch(ToggleData& data, bool active) {
+  if (Shown()) Feedback();
+  if (engine::ui::RectTransform* knob = data.handle.Get()) {
+    engine::Tweens::Kill(knob);
+    engine::ui::UiTweens::AnchorPosX(*knob, active ? kKnobX : -kKnobX, kSwitchSeconds);
+  }
+  if (engine::ui::Image* on = data.backgroundOn.Get()) {
+    engine::Tweens::Kill(on);
+    engine::ui::UiTweens::Fade(*on, active ? 1.0f : 0.0f, kSwitchSeconds);
+  }
+}
+
+void UISettings::Sound(bool active) {
+  MoveSwitch(toggleData[0], active);
+  UIManager* manager = UIManager::Instance();
+  if (manager && manager->hooks.muteSound) manager->hooks.muteSound(!active);
+  else if (GameManager* gm = GameManager::Instance()) gm->SetSound(active);
+}
+
+void UISettings::Music(bool active) {
+  MoveSwitch(toggleData[1], active);
+  UIManager* manager = UIManager::Instance();
+  if (manager && manager->hooks.muteBGM) manager->hooks.muteBGM(!active);
+  else if (GameManager* gm = GameManager::Instance()) gm->SetBGM(active);
+  if (manager) manager->CurrentSongAnimation(active ? "UnmuteSong" : "MuteSong");
+}
+
+void UISettings::Vibrate(bool active) {
+  MoveSwitch(toggleData[2], active);
+  if (GameManager* gm = GameManager::Instance()) gm->SetVibrate(active);
+  Vibration::vibrationEnabled = active;
+}
+
+void UISettings::ChangeGraphic(bool on, int32_t id) {
+  if (!on) return;
+  GameManager* gm = GameManager::Instance();
+  if (!gm) return;
+  Vibration::Vibrate(25);
+  UIManager::PlaySfx(SFX::ACCEPT);
+  if (Shown() && id == gm->Graphic()) return;
+  gm->ChangeGraphic(id);
+  gm->SetGraphic(id);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The settings screen: sound, music and vibration switches and three graphics choices, all
+// stored in the player record as they change.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
+
+class UISettings : public engine::Component {
+ public:
+  static constexpr float kKnobX = 22.7f;
+  static constexpr float kSwitchSeconds = 0.3f;
+  static constexpr float kCloseDelay = 0.5f;
+
+  struct ToggleData {
+    std::string name;
+    engine::Ref<engine::ui::RectTransform> handle;  // the switch knob
+    engine::Ref<engine::ui::Image> backgroundOn;    // the "on" face of the switch
+    engine::Ref<engine::ui::Toggle> toggle;
+  };
+
+  engine::Ref<engine::ui::Animator> anim;
+  engine::Ref<engine::ui::Button> accept_;
+  std::array<ToggleData, 3> toggleData;                    // 0 sound, 1 music, 2 vibration
+  std::array<engine::Ref<engine::ui::Toggle>, 3> graphics;  // quality 0, 1, 2
+
+  void Init();
+  void Accept();
+  void Sound(bool active);
+  void Music(bool active);
+  void Vibrate(bool active);
+  void ChangeGraphic(bool on, int32_t id);
+
+ private:
+  bool Shown() const;
+  void Feedback();
+  void MoveSwitch(ToggleData& data, bool active);
+  // Puts a switch at `value` and applies it, whether or not the value changes.
+  void Apply(engine::ui::Toggle* toggle, bool value, void (UISettings::*handler)(bool));
+  bool initialised_ = false;
+};

@@ -1,0 +1,85 @@
+#include "screens/menu/UnlockStudio.h"
+
+#include "economy/BigIntegerFormatter.h"
+#include "economy/GameManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Tween.h"
+#include "screens/menu/MenuFeedback.h"
+#include "world/EnviBox.h"
+
+std::string UnlockStudio::PriceText(int32_t value) {
+  if (value <= 0) return "<sprite=7> FREE";
+  return "<sprite=7> " + BigIntegerFormatter::FormatWithSuffix(BigInteger(value));
+}
+
+std::string UnlockStudio::StudioName(int32_t value) {
+  static const char* kNames[10] = {"Vocal Studio", "Guitar Studio", "Piano Studio", "Bass Studio", "Drum Studio",
+                                   "Storage",      "Production",    "Marketing",    "HRD",         "Management"};
+  return value >= 1 && value <= 10 ? kNames[value - 1] : "";
+}
+
+void UnlockStudio::Created() {
+  engine::Transform* parent = transform().parent();
+  enviBox.Reset(parent ? parent->gameObject().GetComponentInParent<EnviBox>() : nullptr);
+  engine::Ref<UnlockStudio> self(this);
+  if (add) add->onClick.AddListener([self] { if (self) self->Add(); });
+  if (close_) close_->onClick.AddListener([self] { if (self) self->Close(true); });
+  if (unlock) unlock->onClick.AddListener([self] { if (self) self->Unlock(); });
+  if (priceText) priceText->SetText(PriceText(price));
+  const std::string name = StudioName(static_cast<int32_t>(type));
+  if (studioName && !name.empty()) studioName->SetText(name);
+}
+
+engine::Transform* UnlockStudio::PricePanel() const {
+  return priceText ? priceText->transform().parent() : nullptr;
+}
+
+void UnlockStudio::StopTweens() {
+  if (engine::Transform* panel = PricePanel()) engine::Tweens::Kill(panel);
+  if (add) engine::Tweens::Kill(&add->transform());
+}
+
+void UnlockStudio::Add() {
+  MenuFeedback::Click();
+  // Every sign of the studio closes, this one too, so only one panel is ever open.
+  EnviBox* box = enviBox.Get();
+  std::vector<UnlockStudio*> signs = box ? box->gameObject().GetComponentsInChildren<UnlockStudio>(true)
+                                         : scene().FindObjectsOfType<UnlockStudio>(true);
+  for (UnlockStudio* sign : signs) sign->Close(false);
+  StopTweens();
+  GameManager* gm = GameManager::Instance();
+  if (unlock) unlock->interactable = gm && gm->Money() >= BigInteger(price);
+  if (type == UPGRADE_TYPE::VOCAL && hooks.hideTutorialPointer) hooks.hideTutorialPointer();
+  if (engine::Transform* panel = PricePanel())
+    engine::Tweens::Scale(*panel, kPanelScale, kTweenSeconds).SetEase(engine::Ease::Linear);
+  if (add) engine::Tweens::Scale(add->transform(), 0.0f, kTweenSeconds).SetEase(engine::Ease::Linear);
+}
+
+void UnlockStudio::Close(bool act) {
+  if (act) MenuFeedback::Click();
+  StopTweens();
+  if (engine::Transform* panel = PricePanel())
+    engine::Tweens::Scale(*panel, 0.0f, kTweenSeconds).SetEase(engine::Ease::Linear);
+  if (add) engine::Tweens::Scale(add->transform(), 1.0f, kTweenSeconds).SetEase(engine::Ease::Linear);
+}
+
+void UnlockStudio::Unlock() {
+  GameManager* gm = GameManager::Instance();
+  if (!gm) return;
+  MenuFeedback::Click();
+  const int32_t id = RoomIdOf(type);
+  // The button was set when the panel opened; money spent since must not go below zero, and a
+  // room already open must not be reset to level 1.
+  if (gm->Money() < BigInteger(price) || gm->UpgradeLevel(id) > 0) {
+    if (unlock) unlock->interactable = false;
+    return;
+  }
+  gm->SetMoney(gm->Money() - BigInteger(price));
+  gm->SetUpgradeLevel(id, 1);
+  if (type == UPGRADE_TYPE::VOCAL && hooks.tutorialRunning && hooks.tutorialRunning() && hooks.tutorialNext)
+    hooks.tutorialNext();
+  if (EnviBox* box = enviBox.Get()) box->UpgradeEnvi(static_cast<int32_t>(type), true, false);
+  gameObject().SetActive(false);
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The sign in front of a locked room. Tapping it opens a small price panel with an unlock
+// button; unlocking takes the price and opens the room at upgrade level 1, after which it earns
+// money and shows among the upgrade rows. A price of 0 or less is free.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "economy/UPGRADE_TYPE.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+class EnviBox;
+
+// What a sign asks of the first-run tutorial; empty hooks do nothing (and the tutorial counts
+// as not running).
+struct UnlockStudioHooks {
+  std::function<bool()> tutorialRunning;
+  std::function<void()> tutorialNext;          // UITutorial.Next
+  std::function<void()> hideTutorialPointer;   // UITutorial.pressHere
+};
+
+class UnlockStudio : public engine::Component {
+ public:
+  static constexpr float kPanelScale = 1.6f;
+  static constexpr float kTweenSeconds = 0.3f;
+
+  UPGRADE_TYPE type = UPGRADE_TYPE::VOCAL;
+  engine::Ref<EnviBox> enviBox;  // the studio box that holds the sign
+  engine::Ref<engine::ui::Button> add;      // the sign itself
+  engine::Ref<engine::ui::Button> close_;
+  engine::Ref<engine::ui::Button> unlock;
+  engine::Ref<engine::ui::Text> priceText;  // its parent is the price panel
+  engine::Ref<engine::ui::Text> studioName;
+  int32_t price = 0;
+
+  UnlockStudioHooks hooks;
+
+  // Run once by the builder when the sign has been put together: finds the studio box among the
+  // ancestors, binds the buttons, fills the texts.
+  void Created();
+  void Add();
+  void Close(bool act);
+  void Unlock();
+
+  static std::string PriceText(int32_t price);
+  // The room's name by UPGRADE_TYPE value 1..10; empty for any other value.
+  static std::string StudioName(int32_t type);
+
+  // Puts a sign's widgets into `slot` (an element that follows the room's sign post).
+  static UnlockStudio* Build(engine::GameObject& slot, int32_t type, int32_t price, UnlockStudioHooks hooks);
+
+ private:
+  engine::Transform* PricePanel() const;
+  void StopTweens();
+};

@@ -1,0 +1,77 @@
+// The whole game built by its composition root on the test host: the container scene hands
+// over to the main scene, whose loading sequence ends in the tutorial for a new player and in
+// the studio for a returning one.
+#include <gtest/gtest.h>
+
+#include "economy/GameManager.h"
+#include "economy/OfflineStamp.h"
+#include "economy/UserData.h"
+#include "engine/testing/TestHost.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/UiTestDriver.h"
+#include "game/StudioGame.h"
+#include "screens/UIManager.h"
+
+namespace {
+
+engine::TestHostOptions GameOptions() {
+  engine::TestHostOptions options;
+  options.setup = [](engine::Engine& e) { StudioGame::Build(e, {}); };
+  options.clockFollowsFrames = false;
+  return options;
+}
+
+class StudioGameTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    engine::ui::SetUiFrameStepper([this](engine::Engine&) { host.Step(1, 0.05); });
+  }
+  void TearDown() override { engine::ui::SetUiFrameStepper(nullptr); }
+  UIManager* LoadedScreens(double seconds = 20) {
+    UIManager* ui = nullptr;
+    const bool loaded = host.RunUntil([&] {
+      ui = host.engine().activeSceneIndex() == StudioGame::kMainScene ? UIManager::Instance() : nullptr;
+      return ui && ui->doneLoad;
+    }, seconds, 0.05);
+    return loaded ? ui : nullptr;
+  }
+  engine::TestHost host{GameOptions()};
+};
+
+TEST_F(StudioGameTest, NewPlayerLoadsIntoTheTutorial) {
+  UIManager* ui = LoadedScreens();
+  ASSERT_NE(ui, nullptr) << "scene " << host.engine().activeSceneIndex();
+  host.RunFor(1.5, 0.05);
+  EXPECT_TRUE(ui->tutorial && ui->tutorial->activeInHierarchy());
+  EXPECT_FALSE(ui->loading->activeInHierarchy());
+  EXPECT_TRUE(ui->mainMenu) << "the menu template is registered";
+  EXPECT_TRUE(ui->uiMenu) << "and its component found";
+  EXPECT_FLOAT_EQ(ui->uiLoading->loadingBar->value(), 1.0f);
+}
+
+TEST_F(StudioGameTest, ReturningPlayerEntersTheStudioWithTheMenuAndCollectsOfflineIncome) {
+  UserData record;
+  record.tutorial = false;
+  record.upgradeVocal = 1;
+  record.money = 500;
+  host.clock().Advance(std::chrono::hours(-1));
+  record.offlineTime = OfflineStamp::Now(host.clock());
+  host.clock().Advance(std::chrono::hours(1));
+  record.Save();
+  record.SaveBigInteger();
+
+  UIManager* ui = LoadedScreens();
+  ASSERT_NE(ui, nullptr);
+  ASSERT_TRUE(host.RunUntil([&] { return ui->offlineIncome->activeInHierarchy(); }, 2.0, 0.05));
+  EXPECT_EQ(ui->currState, UISTATE::MENU);
+  EXPECT_TRUE(ui->mainMenu->activeInHierarchy());
+  EXPECT_FALSE(ui->tutorial->activeInHierarchy());
+  // The vocal studio alone at level 1 and player level 1, an hour away: 10 x 3600 x 0.5.
+  EXPECT_EQ(GameManager::Instance()->TempMoney(), BigInteger(18000));
+  host.RunFor(0.5, 0.05);
+  std::string why;
+  ASSERT_TRUE(engine::ui::TapUi(host.engine(), "Canvas/OfflineIncome/Panel/Close", &why)) << why;
+  EXPECT_GE(GameManager::Instance()->Money(), BigInteger(18500));
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+#pragma once
+// A main menu on the test host: a UI on a 450 x 800 window (the reference layout at 0.625), a
+// game manager with a record as an earlier session left it, and the menu built from its
+// template under the canvas and initialised as the loading sequence does. The menu's hooks
+// write what they are asked into `calls`.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "economy/GameManager.h"
+#include "economy/UserData.h"
+#include "engine/testing/TestHost.h"
+#include "engine/ui/UiFactory.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/UiTestDriver.h"
+#include "screens/menu/MenuTemplate.h"
+#include "screens/menu/UIMenu.h"
+#include "screens/menu/UIStatistic.h"
+
+class MenuFixture : public testing::Test {
+ protected:
+  static constexpr const char* kRows = "Canvas/Menu/Tabs/Upgrades/PanelUpgrade/Rows/Viewport/Content/";
+  static constexpr const char* kTabBar = "Canvas/Menu/TabBar/";
+
+  void SetUp() override {
+    ui = host.engine().AddSystem(std::make_unique<engine::ui::UiSystem>(host.engine()));
+    ui->input().SetWindowSize(450, 800);
+    engine::ui::SetUiFrameStepper([this](engine::Engine&) { host.Step(1); });
+    canvas = engine::ui::CreateCanvas(host.scene(), "Canvas");
+  }
+  void TearDown() override { engine::ui::SetUiFrameStepper(nullptr); }
+
+  // Saves a record past the first-run tutorial, loads it and builds the menu over it.
+  void Launch(const std::function<void(UserData&)>& edit = [](UserData&) {}) {
+    UserData record;
+    record.tutorial = false;
+    edit(record);
+    record.Save();
+    record.SaveBigInteger();
+    gm = GameManager::Instance();
+    ASSERT_NE(gm, nullptr);
+    // No payouts: the tests count every coin themselves (the loop rests on the result screen).
+    gm->hooks.currentState = [] { return UISTATE::RESULT; };
+    gm->StartRoutine(gm->Preload());
+    ASSERT_TRUE(host.RunUntil([this] { return gm->doneLoad; }, 1.0));
+    gm->nextPayoutTime = 1e9f;
+    gm->hooks.currentState = nullptr;
+    engine::GameObject* root = MenuTemplate::Build(host.scene(), &canvas->gameObject().transform());
+    ASSERT_NE(root, nullptr);
+    menu = root->GetComponent<UIMenu>();
+    ASSERT_NE(menu, nullptr);
+    Wire(menu->hooks);
+    menu->Init();
+    // Shown as the screen manager shows it on entering MENU.
+    ShowMenuAgain();
+    menu->UpdateUI();
+    menu->UpdateMoney();
+    host.RunFor(0.5);
+  }
+
+  // Hidden and shown again, as the screen manager does between states.
+  void ShowMenuAgain() {
+    menu->gameObject().SetActive(false);
+    menu->gameObject().SetActive(true);
+    host.Step();
+  }
+
+  // A path under the menu's upgrade rows ("Row3/Buy").
+  static std::string Row(int id, const std::string& child = "") {
+    return std::string(kRows) + "Row" + std::to_string(id) + (child.empty() ? "" : "/" + child);
+  }
+  bool Tap(const std::string& path) {
+    std::string why;
+    const bool tapped = engine::ui::TapUi(host.engine(), path, &why);
+    if (!tapped) last_why = why;
+    return tapped;
+  }
+  std::string Label(const std::string& path) {
+    engine::GameObject* o = host.scene().Find(path);
+    auto* text = o ? o->GetComponent<engine::ui::Text>() : nullptr;
+    return text ? text->text : "<missing " + path + ">";
+  }
+  bool Shown(const std::string& path) {
+    engine::GameObject* o = host.scene().Find(path);
+    return o && o->activeInHierarchy();
+  }
+  int Count(const std::string& call) const {
+    int n = 0;
+    for (const std::string& c : calls) n += c == call;
+    return n;
+  }
+
+  engine::TestHost host;
+  engine::ui::UiSystem* ui = nullptr;
+  engine::ui::Canvas* canvas = nullptr;
+  GameManager* gm = nullptr;
+  UIMenu* menu = nullptr;
+  bool adReady = true;
+  std::vector<std::string> calls;
+  std::string last_why;
+
+ private:
+  void Wire(MenuHooks& hooks) {
+    hooks.uiState = [this](UISTATE state, float delay) {
+      calls.push_back("state " + std::to_string(static_cast<int>(state)) + " " + std::to_string(delay));
+    };
+    hooks.enableLevelUp = [this](int32_t diff) { calls.push_back("levelUp " + std::to_string(diff)); };
+    hooks.upgradeEnvi = [this](int32_t type, bool back) {
+      calls.push_back("envi " + std::to_string(type) + (back ? " back" : " next"));
+    };
+    hooks.zoomCamera = [this](int32_t index) { calls.push_back("zoom " + std::to_string(index)); };
+    hooks.isRewardedReady = [this] { return adReady; };
+    hooks.showRewardedAd = [this](std::function<void()> success) {
+      calls.push_back("ad");
+      success();
+    };
+    hooks.stopSongLabPlayer = [this] { calls.push_back("stopSongLab"); };
+    hooks.playNextSong = [this](bool statistic) { calls.push_back(statistic ? "playlist stats" : "playlist"); };
+    hooks.stopMusic = [this] { calls.push_back("stopMusic"); };
+    hooks.currentSongAnim = [this](const std::string& state) { calls.push_back("song " + state); };
+    hooks.songLabEnableUI = [this] { calls.push_back("songLab"); };
+    hooks.songLabCheckTutorial = [this](int32_t id) { calls.push_back("songLabTutorial " + std::to_string(id)); };
+  }
+};
