@@ -10,7 +10,7 @@ cmake --build --preset release -j "$(nproc)" --target studio studio-stem-server 
 
 build=build/release
 port="${STUDIO_STEM_PORT:-8765}"
-"$build/tools/stem-server/studio-stem-server" --root "$build/assets/stems" --port "$port" \
+"$build/tools/stem-server/studio-stem-server" --root "$build/assets/Stems" --port "$port" \
   >"$build/stem-server.log" 2>&1 &
 server=$!
 trap 'kill $server 2>/dev/null || true' EXIT
@@ -19,7 +19,7 @@ headless=0
 for a in "$@"; do [ "$a" = "--headless" ] && headless=1; done
 if [ $headless -eq 0 ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found: playing in a virtual display (use --headless --script FILE to run a scenario)."
-  xvfb-run -a -s "-screen 0 1024x1024x24" "$build/app/studio" "$@"
+  xvfb-run -a -s "-screen 0 1024x1024x24" "$build/app/studio/studio" "$@"
   exit $?
 fi
-"$build/app/studio" "$@"
+"$build/app/studio/studio" "$@"
