@@ -2,21 +2,16 @@
 // frame back and checks the pixels.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdlib>
-#include <set>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/RunLoop.h"
-#include "engine/platform/SdlPlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/SampleScene.h"
 #include "engine/testing/TestHost.h"
+#include "engine/testing/WindowHarness.h"
+#include "engine/testing/WindowPixels.h"
 
 namespace engine {
 namespace {
@@ -26,15 +21,6 @@ constexpr Color kBottom = Color::Hex(0x8040A0);
 constexpr Color kRed = Color(1, 0, 0, 1);
 constexpr Color kBlue = Color(0, 0, 1, 1);
 constexpr Color kGreen = Color(0, 1, 0, 1);
-
-::testing::AssertionResult Near(Color actual, Color expected, float tolerance = 4 / 255.0f) {
-  float d = std::max({std::fabs(actual.r - expected.r), std::fabs(actual.g - expected.g),
-                      std::fabs(actual.b - expected.b)});
-  if (d <= tolerance) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "got (" << actual.r * 255 << ", " << actual.g * 255 << ", "
-                                       << actual.b * 255 << "), expected (" << expected.r * 255 << ", "
-                                       << expected.g * 255 << ", " << expected.b * 255 << ")";
-}
 
 UiQuad Quad(Rect r, Color color) {
   UiQuad q;
@@ -48,13 +34,12 @@ UiQuad Quad(Rect r, Color color) {
 
 class WindowScene : public ::testing::Test {
  protected:
+  // The UI list is filled by hand here, so there is no UI system to rebuild it every frame.
   void SetUp() override {
-    auto window = SdlPlatform::Create({});
-    if (!window) GTEST_SKIP() << "no window or OpenGL 3.3 here (run under xvfb-run)";
-    platform = window.get();
-    host.engine().AddSystem<Platform>(std::move(window));
-    render = host.engine().AddSystem(RenderSystem::Create(host.engine(), *platform));
-    ASSERT_FALSE(render->headless()) << "OpenGL renderer did not start";
+    if (!window.ok()) GTEST_SKIP() << WindowHarness::kNoWindow;
+    ASSERT_TRUE(window.Install(host.engine(), {.ui = false})) << "OpenGL renderer did not start";
+    platform = &window.platform();
+    render = window.render();
     Build();
   }
 
@@ -100,26 +85,19 @@ class WindowScene : public ::testing::Test {
   }
 
   Image Frame() {
-    RunOneFrame(host.engine(), *platform, 1.0 / 60);
-    std::optional<Image> frame = render->CaptureFrame();
+    std::optional<Image> frame = window.Capture();
     EXPECT_TRUE(frame);
-    platform->Present();
     return frame ? *frame : Image();
   }
 
-  // Pixel of the frame at window coordinates (the frame is in drawable pixels).
-  Color At(const Image& image, Vec2 window) {
-    float ratio = platform->pixelRatio();
-    int x = std::clamp(static_cast<int>(window.x * ratio), 0, image.width - 1);
-    int y = std::clamp(static_cast<int>(window.y * ratio), 0, image.height - 1);
-    return image.At(x, y);
-  }
+  Color At(const Image& image, Vec2 point) { return window.At(image, point); }
   Color AtWorld(const Image& image, Vec3 world) {
     Vec3 s = camera->WorldToScreenPoint(world);
     return At(image, {s.x, s.y});
   }
 
   TestHost host;
+  WindowHarness window;
   Platform* platform = nullptr;
   RenderSystem* render = nullptr;
   Camera* camera = nullptr;
@@ -141,46 +119,39 @@ TEST_F(WindowScene, DrawsTheSceneAndTheUiWhereTheyBelong) {
   ASSERT_EQ(image.width, platform->drawableWidth());
   ASSERT_EQ(image.height, platform->drawableHeight());
 
-  EXPECT_TRUE(Near(AtWorld(image, red->transform().position()), kRed)) << "emissive box";
-  EXPECT_TRUE(Near(AtWorld(image, white->transform().position()), Color(0.7f, 0.7f, 0.7f), 6 / 255.0f))
+  EXPECT_TRUE(ColourNear(AtWorld(image, red->transform().position()), kRed)) << "emissive box";
+  EXPECT_TRUE(ColourNear(AtWorld(image, white->transform().position()), Color(0.7f, 0.7f, 0.7f), 6 / 255.0f))
       << "a face turned to the light: ambient 0.2 + light 0.5";
-  EXPECT_TRUE(Near(At(image, {225, 2}), kTop, 8 / 255.0f)) << "gradient top";
-  EXPECT_TRUE(Near(At(image, {225, 797}), kBottom, 8 / 255.0f)) << "gradient bottom";
+  EXPECT_TRUE(ColourNear(At(image, {225, 2}), kTop, 8 / 255.0f)) << "gradient top";
+  EXPECT_TRUE(ColourNear(At(image, {225, 797}), kBottom, 8 / 255.0f)) << "gradient bottom";
 
-  EXPECT_TRUE(Near(At(image, {70, 45}), kBlue)) << "UI quad";
-  EXPECT_TRUE(Near(At(image, {275, 700}), kGreen)) << "rounded quad centre";
-  EXPECT_FALSE(Near(At(image, {201, 651}), kGreen, 0.3f)) << "rounded quad corner is cut";
-  EXPECT_TRUE(Near(At(image, {40, 720}), kBlue)) << "filled half";
-  EXPECT_FALSE(Near(At(image, {100, 720}), kBlue, 0.3f)) << "unfilled half";
-  EXPECT_TRUE(Near(At(image, {320, 45}), kGreen)) << "inside the clip";
-  EXPECT_FALSE(Near(At(image, {380, 45}), kGreen, 0.3f)) << "clipped away";
+  EXPECT_TRUE(ColourNear(At(image, {70, 45}), kBlue)) << "UI quad";
+  EXPECT_TRUE(ColourNear(At(image, {275, 700}), kGreen)) << "rounded quad centre";
+  EXPECT_FALSE(ColourNear(At(image, {201, 651}), kGreen, 0.3f)) << "rounded quad corner is cut";
+  EXPECT_TRUE(ColourNear(At(image, {40, 720}), kBlue)) << "filled half";
+  EXPECT_FALSE(ColourNear(At(image, {100, 720}), kBlue, 0.3f)) << "unfilled half";
+  EXPECT_TRUE(ColourNear(At(image, {320, 45}), kGreen)) << "inside the clip";
+  EXPECT_FALSE(ColourNear(At(image, {380, 45}), kGreen, 0.3f)) << "clipped away";
 }
 
 TEST_F(WindowScene, ScreenshotIsAPngOfTheFrame) {
   Image image = Frame();
-  RunOneFrame(host.engine(), *platform, 1.0 / 60);
-  std::string path = ::testing::TempDir() + "/window-frame.png";
-  ASSERT_TRUE(render->Screenshot(path));
-  std::optional<Image> png = Image::LoadPng(path);
+  const std::filesystem::path path = window.Screenshot("window-frame");
+  ASSERT_FALSE(path.empty());
+  std::optional<Image> png = Image::LoadPng(path.string());
   ASSERT_TRUE(png);
   EXPECT_EQ(png->rgba, image.rgba);
-  std::set<uint32_t> colours;
-  for (int y = 0; y < png->height; y += 7)
-    for (int x = 0; x < png->width; x += 7) {
-      const uint8_t* p = png->Pixel(x, y);
-      colours.insert(p[0] << 16 | p[1] << 8 | p[2]);
-    }
-  EXPECT_GT(colours.size(), 20u) << "not blank";
+  EXPECT_TRUE(NotBlank(*png, {.minColours = 21, .step = 7, .bits = 8}));
 }
 
 TEST_F(WindowScene, EveryQualityProfileDrawsTheSameScene) {
   for (int quality : {0, 1, 2}) {
     render->SetQuality(quality);
     Image image = Frame();
-    EXPECT_TRUE(Near(AtWorld(image, red->transform().position()), kRed)) << "quality " << quality;
-    EXPECT_TRUE(Near(At(image, {70, 45}), kBlue)) << "UI is drawn after the post pass, quality " << quality;
+    EXPECT_TRUE(ColourNear(AtWorld(image, red->transform().position()), kRed)) << "quality " << quality;
+    EXPECT_TRUE(ColourNear(At(image, {70, 45}), kBlue)) << "UI is drawn after the post pass, quality " << quality;
     Color corner = At(image, {2, 797});
-    if (quality < 2) EXPECT_TRUE(Near(corner, kBottom, 8 / 255.0f)) << "quality " << quality;
+    if (quality < 2) EXPECT_TRUE(ColourNear(corner, kBottom, 8 / 255.0f)) << "quality " << quality;
     else EXPECT_LT(corner.r, kBottom.r - 0.05f) << "the vignette darkens the corners";
   }
 }
@@ -209,8 +180,8 @@ TEST_F(WindowScene, RenderScaleKeepsTheFrameSizeAndTheScene) {
   Image image = Frame();
   EXPECT_EQ(image.width, platform->drawableWidth());
   EXPECT_EQ(render->lastFrame().sceneWidth, (platform->drawableWidth() + 1) / 2);
-  EXPECT_TRUE(Near(AtWorld(image, red->transform().position()), kRed));
-  EXPECT_TRUE(Near(At(image, {70, 45}), kBlue));
+  EXPECT_TRUE(ColourNear(AtWorld(image, red->transform().position()), kRed));
+  EXPECT_TRUE(ColourNear(At(image, {70, 45}), kBlue));
 }
 
 TEST_F(WindowScene, ResizedWindowKeepsConversionsAndPixelsInStep) {
@@ -219,7 +190,7 @@ TEST_F(WindowScene, ResizedWindowKeepsConversionsAndPixelsInStep) {
   Image image = Frame();
   EXPECT_EQ(platform->screenWidth(), 600);
   EXPECT_EQ(image.width, platform->drawableWidth());
-  EXPECT_TRUE(Near(AtWorld(image, red->transform().position()), kRed));
+  EXPECT_TRUE(ColourNear(AtWorld(image, red->transform().position()), kRed));
 }
 
 TEST_F(WindowScene, SampleSceneDrawsEveryPrimitive) {
@@ -233,14 +204,14 @@ TEST_F(WindowScene, SampleSceneDrawsEveryPrimitive) {
   Image image = Frame();
   Color sky = At(image, {225, 100});
   Color floor = AtWorld(image, {0, 0, -2.0f});
-  EXPECT_FALSE(Near(floor, sky, 0.02f)) << "the floor is drawn";
+  EXPECT_FALSE(ColourNear(floor, sky, 0.02f)) << "the floor is drawn";
   for (MeshRenderer* shape : sample.shapes) {
     bool flat = shape->primitive == PrimitiveType::Plane || shape->primitive == PrimitiveType::Disc;
     Color seen = AtWorld(image, shape->transform().position() + Vec3{0, flat ? 0.0f : 0.2f, 0});
-    EXPECT_FALSE(Near(seen, sky, 0.02f)) << PrimitiveName(shape->primitive) << " against the sky";
-    EXPECT_FALSE(Near(seen, floor, 0.02f)) << PrimitiveName(shape->primitive) << " against the floor";
+    EXPECT_FALSE(ColourNear(seen, sky, 0.02f)) << PrimitiveName(shape->primitive) << " against the sky";
+    EXPECT_FALSE(ColourNear(seen, floor, 0.02f)) << PrimitiveName(shape->primitive) << " against the floor";
   }
-  if (const char* out = std::getenv("STUDIO_WINDOW_TEST_OUTPUT")) render->Screenshot(out);
+  EXPECT_FALSE(window.Screenshot("sample-scene").empty());
 }
 
 }  // namespace
