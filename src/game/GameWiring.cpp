@@ -1,13 +1,23 @@
 #include "game/GameWiring.h"
 
+#include <functional>
+#include <utility>
+
 #include "audio/AudioManager.h"
 #include "economy/GameManager.h"
+#include "economy/MoneyPerSec.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Routine.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderSystem.h"
 #include "screens/UIManager.h"
+#include "world/EnviBox.h"
 #include "world/MainCameraIdle.h"
 #include "world/ResourceManager.h"
+#include "world/RoomInfoPanel.h"
+#if STUDIO_HAVE_ADS
+#include "ads/AdsManager.h"
+#endif
 #if STUDIO_HAVE_MENU
 #include "screens/menu/UIMenu.h"
 #include "screens/menu/UnlockStudio.h"
@@ -27,6 +37,45 @@ std::function<void()> OnMenu(F f) {
   return [f] {
     if (UIMenu* menu = Menu()) f(*menu);
   };
+}
+#endif
+
+// The ad manager, when this build has one: without it no ad is ever ready.
+bool RewardedReady() {
+#if STUDIO_HAVE_ADS
+  AdsManager* ads = AdsManager::Instance();
+  return ads && ads->IsRewardedReady();
+#else
+  return false;
+#endif
+}
+
+// Every rewarded ad the screens offer pays on success only; a failed one pays nothing.
+void ShowRewarded(std::function<void()> success) {
+#if STUDIO_HAVE_ADS
+  if (AdsManager* ads = AdsManager::Instance()) ads->ShowRewardedAd(std::move(success), nullptr);
+#else
+  (void)success;
+#endif
+}
+
+void ShowInterstitial() {
+#if STUDIO_HAVE_ADS
+  if (AdsManager* ads = AdsManager::Instance()) ads->ShowInterstitial();
+#endif
+}
+
+#if STUDIO_HAVE_MENU
+engine::Routine RefreshRoomCardsNextFrame() {
+  co_await engine::NextFrame{};
+  ResourceManager* r = ResourceManager::Instance();
+  if (!r) co_return;
+  for (auto& income : r->moneyPerSec)
+    if (income) income->UpdateIncome();
+  if (EnviBox* box = r->envi.Get())
+    for (auto& panel : box->panel)
+      if (panel && panel->activeSelf())
+        if (auto* card = panel->GetComponent<RoomInfoPanel>()) card->Refresh();
 }
 #endif
 
@@ -67,10 +116,10 @@ void GameWiring::WireGameManager(engine::Engine& engine, GameManager& gm) {
   h.setVolumeProfile = [e](int32_t profile) {
     if (auto* render = e->Get<engine::RenderSystem>()) render->SetQuality(profile);
   };
+  // The kit plugs in product analytics (logEvent) and the ad manager (loadInterstitial) on its
+  // own (PlugKitHooks, from the composition root).
   // Left for their own features: the song manager (initSongs, forEachSong), the hiring and song
-  // maker screens (refreshHiring, refreshSongMaker), the mini-game manager (setCurrentMiniGame),
-  // the ad manager (loadInterstitial) and product analytics (logEvent; until then events are
-  // written to the log).
+  // maker screens (refreshHiring, refreshSongMaker) and the mini-game manager (setCurrentMiniGame).
 }
 
 void GameWiring::WireScreens(engine::Engine& engine, UIManager& ui) {
@@ -119,9 +168,11 @@ void GameWiring::WireScreens(engine::Engine& engine, UIManager& ui) {
   h.tutorialCameraMove = [e] {
     if (auto* camera = e->scene().FindObjectOfType<MainCameraIdle>(true)) camera->FlyTo({-10, -5.7f}, 30, 0.5f);
   };
+  // The result screen's interstitial and the offline-income screen's double.
+  h.showInterstitial = ShowInterstitial;
+  h.showRewardedAd = ShowRewarded;
   // Left for their own features: the music manager (musicInit, playNextSong, stopPlaying), the
-  // song catalogue (catalogPreload), the mini-game manager (miniGameInit, playChosenMiniGame)
-  // and the ad manager (showInterstitial, showRewardedAd: until then no ad is ever available).
+  // song catalogue (catalogPreload) and the mini-game manager (miniGameInit, playChosenMiniGame).
 }
 
 void GameWiring::WireAudio(AudioManager& audio) {
@@ -177,14 +228,22 @@ void GameWiring::WireMenu(UIMenu& menu) {
   h.zoomCamera = [](int32_t index) {
     ResourceManager* r = ResourceManager::Instance();
     if (!r || index < 0 || index >= static_cast<int32_t>(r->zoomStudio.size())) return;
-    if (ZoomStudio* zoom = r->zoomStudio[static_cast<size_t>(index)].Get()) zoom->ZoomCamera();
+    ZoomStudio* zoom = r->zoomStudio[static_cast<size_t>(index)].Get();
+    if (!zoom) return;
+    zoom->ZoomCamera();
+    // A purchase asks for the focus before it raises the room's level, so the info panel the
+    // focus opened would keep the old level and income: read them again once it is through.
+    r->StartRoutine(RefreshRoomCardsNextFrame());
   };
   h.currentSongAnim = [](const std::string& state) {
     if (UIManager* ui = Ui()) ui->CurrentSongAnimation(state);
   };
-  // Left for their own features: the ad manager (isRewardedReady, showRewardedAd), the music and
-  // song managers (stopSongLabPlayer, playNextSong, stopMusic) and the song-lab
-  // tab (songLabEnableUI, songLabCheckTutorial, songLabPointerShown, hideSongLabPointer).
+  // The boost button.
+  h.isRewardedReady = RewardedReady;
+  h.showRewardedAd = ShowRewarded;
+  // Left for their own features: the music and song managers (stopSongLabPlayer, playNextSong,
+  // stopMusic) and the song-lab tab (songLabEnableUI, songLabCheckTutorial, songLabPointerShown,
+  // hideSongLabPointer).
 }
 #else
 void GameWiring::WireMenu(UIMenu&) {}

@@ -1,6 +1,7 @@
 #include "game/StudioGame.h"
 
 #include "audio/AudioManager.h"
+#include "audio/HttpAudioFetcher.h"
 #include "economy/GameManager.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioDevice.h"
@@ -17,6 +18,10 @@
 #include "world/StudioWorld.h"
 #if STUDIO_HAVE_MENU
 #include "screens/menu/MenuTemplate.h"
+#endif
+#if STUDIO_HAVE_ADS
+#include "ads/AdsManager.h"
+#include "ads/KitHooks.h"
 #endif
 #if STUDIO_HAVE_KIT
 #include "kit/KitServiceTable.h"
@@ -50,6 +55,8 @@ void StudioGame::AddSystems(engine::Engine& engine, StudioGameOptions& options) 
   auto device = options.audio ? std::move(options.audio) : std::make_unique<engine::NullAudioDevice>();
   engine.AddSystem(std::make_unique<engine::AudioSystem>(std::move(device)));
   engine.AddSystem(std::make_unique<engine::HttpSystem>());
+  // Clips named by an http(s) address (downloaded stems) come through the web requests.
+  HttpAudioFetcher::Install(engine);
   if (platform) engine.AddSystem(engine::RenderSystem::Create(engine, *platform));
 }
 
@@ -83,10 +90,17 @@ void StudioGame::BuildMainScene(engine::Engine& engine) {
   scene.CreateObject("GameManager")->AddComponent<GameManager>();
   scene.CreateObject("AudioManager")->AddComponent<AudioManager>();
   scene.CreateObject("ResourceManager")->AddComponent<ResourceManager>();
-  // Left for their own features: SongManager, KestruneManager, MusicManager, MiniGameManager
-  // and AdsManager join the managers here.
+#if STUDIO_HAVE_ADS
+  scene.CreateObject("AdsManager")->AddComponent<AdsManager>();
+#endif
+  // Left for their own features: SongManager, KestruneManager, MusicManager and
+  // MiniGameManager join the managers here.
   auto* ui = scene.CreateObject("UIManager")->AddComponent<UIManager>();
   ui->canvas.Reset(&canvas->transform());
   StudioWorld::Install(engine);
   GameWiring::WireAll(engine);
+#if STUDIO_HAVE_ADS
+  // The game manager's direct analytics events and its interstitial loads go to the kit.
+  if (GameManager* gm = GameManager::Instance()) PlugKitHooks(*gm);
+#endif
 }

@@ -134,7 +134,7 @@ engine::GameObject* BuildTutorial(engine::Scene& scene, engine::Transform* paren
                "Let's go!");
 
   // The pointer at the vocal studio's sign, while the player is to open it.
-  ui::Image* hint = ui::CreateImage(root, "PressHere", Theme::accent, {0, 420}, {460, 90}, 45);
+  ui::Image* hint = ui::CreateImage(root, "PressHere", Theme::accent, {0, 330}, {460, 90}, 45);
   hint->raycastTarget = false;
   Theme::Label(hint->gameObject(), "Text", "Tap the Vocal Studio sign", Theme::fontBody - 2, {}, {440, 80},
                Theme::textLight, true);

@@ -15,9 +15,17 @@ class FollowWorldPoint : public engine::Component {
  public:
   engine::Ref<engine::Transform> target;
   engine::Vec2 offset;  // canvas units, y up
+  // Shrinks the element (and its offset) as the view widens, so signs over neighbouring rooms
+  // do not pile up: when worldWidth > 0 the element is scaled so that canvasWidth canvas units
+  // cover worldWidth world units at the target, never above 1 nor below minScale.
+  float worldWidth = 0;
+  float canvasWidth = 0;
+  float minScale = 0.5f;
 
   // Places the element now (LateUpdate does it every frame).
   void Follow();
+  // The scale the element would take now (1 without world sizing).
+  float ZoomScale() const;
 
  protected:
   void OnEnable() override { Follow(); }

@@ -25,6 +25,9 @@ using engine::Vec3;
 constexpr Color kFrame = Color::Hex(0xFFF1E0);
 constexpr Color kInk = Color::Hex(0x4A3F4F);
 constexpr float kWall = 0.18f;
+// The unlock sign's board at full size takes this many canvas units of a room's width; wider
+// views shrink it so neighbouring signs keep apart.
+constexpr float kSignWidthPerRoom = 200;
 
 void Quiet(engine::ui::Graphic* g) {
   if (g) g->raycastTarget = false;
@@ -89,7 +92,9 @@ void StudioBuilder::BuildRoom(GameObject& building, EnviBox& box, const RoomLayo
   GameObject* signCanvas = props::Group(*locked, "SignCanvas");
   AddCanvas(*signCanvas, kSignCanvasOrder);
   engine::ui::RectTransform* slot = engine::ui::CreateRect(*signCanvas, "Sign", {}, {240, 130});
-  Follow(slot->gameObject(), signAnchor->transform(), {0, 60});
+  FollowWorldPoint* follow = Follow(slot->gameObject(), signAnchor->transform(), {0, 50});
+  follow->worldWidth = frame.width;
+  follow->canvasWidth = kSignWidthPerRoom;
   box.unlockStudio[id].Reset(&slot->gameObject());
 
   // The building ships with every look hidden; EnviBox::Init shows the right one.
@@ -120,13 +125,18 @@ void StudioBuilder::BuildIncome(GameObject& income, EnviBox& box, const RoomLayo
   engine::ui::Image* card = engine::ui::CreateImage(income, "Panel", kFrame.WithAlpha(0.95f), {}, {340, 170}, 26);
   Quiet(card);
   GameObject& panel = card->gameObject();
-  Follow(panel, top, {0, 120});
+  Follow(panel, top, {0, 100});
   auto* info = panel.AddComponent<RoomInfoPanel>();
   info->type = room.type;
   engine::ui::Image* stripe = engine::ui::CreateImage(panel, "Stripe", room.accent, {0, 62}, {340, 46}, 20);
   Quiet(stripe);
-  auto* title = engine::ui::CreateText(panel, "Title", room.name, 30, {-20, 62}, {280, 44}, Color::White());
+  // The name shrinks to fit beside the level, so long names do not run into it.
+  auto* title = engine::ui::CreateText(panel, "Title", room.name, 30, {-38, 62}, {228, 44}, Color::White());
   title->bold = true;
+  title->wrap = false;
+  title->bestFit = true;
+  title->maxSize = 30;
+  title->minSize = 18;
   auto* level = engine::ui::CreateText(panel, "Level", "Lvl 1", 26, {130, 62}, {90, 40}, Color::White());
   auto* line = engine::ui::CreateText(panel, "Income", "", 32, {0, 8}, {310, 48}, kInk);
   line->bold = true;

@@ -16,8 +16,11 @@ class EnviBox;
 
 class StudioBuilder {
  public:
-  static constexpr int kWorldCanvasOrder = -10;  // below every screen
-  static constexpr int kSignCanvasOrder = -5;
+  // Both below every screen. A focused room's info panel and money labels stand in front of
+  // the neighbouring rooms' unlock signs (they catch no touches, so the signs stay tappable);
+  // a sign's open price panel lifts itself above both.
+  static constexpr int kSignCanvasOrder = -10;
+  static constexpr int kWorldCanvasOrder = -8;
 
   static engine::GameObject* BuildEnviBox(engine::Scene& scene, engine::Transform* parent);
   // "Vocal Studio" -> "VocalStudio": the room object's name.

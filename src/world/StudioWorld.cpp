@@ -11,6 +11,7 @@
 #include "world/ResourceManager.h"
 #include "world/ScreenOptimizer.h"
 #include "world/StudioBuilder.h"
+#include "world/WorldData.h"
 
 void StudioWorld::RegisterTemplates(engine::Templates& templates) {
   templates.Register(std::string(Const::ENVIRONMENT_PATH) + "Character", CharacterBuilder::BuildSet);
@@ -37,6 +38,7 @@ StudioWorldParts StudioWorld::BuildScene(engine::Engine& engine) {
   parts.camera->farClipPlane = 200;
   parts.camera->gradientTop = kSkyTop;
   parts.camera->gradientBottom = kSkyBottom;
+  parts.camera->viewCentre = WorldData::Current().viewCentre;
   parts.controller = cameraObject->AddComponent<MainCameraIdle>();
   parts.controller->cam.Reset(parts.camera);
   // Switched on by the game manager once the world is loaded and the tutorial is over.

@@ -101,6 +101,7 @@ void Overlay(const json& in, WorldData& data) {
       if (c.is_object()) data.characters.push_back(ReadCharacter(c));
   }
   data.viewDistance = in.value("viewDistance", data.viewDistance);
+  data.viewCentre = ParseVec2(in.value("viewCentre", json()), data.viewCentre);
   data.roomDepth = in.value("roomDepth", data.roomDepth);
   data.developerPage = in.value("developerPage", data.developerPage);
 }

@@ -41,7 +41,11 @@ struct WorldData {
   // target index of a room is its place in this list.
   std::array<int32_t, kRooms> sceneOrder{2, 1, 5, 4, 3, 7, 9, 8, 6, 10};
   std::vector<CharacterLayout> characters;
-  float viewDistance = 40;  // from the camera plane to the rooms' centre plane
+  float viewDistance = 47;  // from the camera plane to the rooms' centre plane
+  // Where on the window the studio camera looks straight through (viewport fractions, y up):
+  // the middle of the strip between the menu's top bar and its collapsed upgrade panel, so
+  // the building and the room in focus are not hidden under the panel.
+  engine::Vec2 viewCentre{0.5f, 0.57f};
   float roomDepth = 4;
   std::string developerPage = "https://studio.example.org";
 

@@ -112,6 +112,26 @@ TEST_P(CameraConversions, DrawMatricesAgreeWithTheConversions) {
   }
 }
 
+// A lens shift moves what the camera looks at to another spot of the window; picking, the
+// conversions and the drawn image must all move together.
+TEST_P(CameraConversions, ShiftedViewCentreMovesPickingAndDrawingTogether) {
+  camera->viewCentre = {0.4f, 0.7f};
+  Vec3 centre = camera->WorldToScreenPoint(target);
+  EXPECT_NEAR(centre.x, W() * 0.4f, 1e-2f);
+  EXPECT_NEAR(centre.y, H() * 0.3f, 1e-2f) << "higher up the window, which is a smaller screen y";
+  EXPECT_LT(DistanceFromRay(camera->ScreenPointToRay({W() * 0.4f, H() * 0.3f}), target), 1e-3f);
+  Mat4 viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
+  const Vec3 points[] = {target, {-1, 0.5f, 2}, {2, 1, 0}};
+  for (Vec3 p : points) {
+    Vec3 s = camera->WorldToScreenPoint(p);
+    ExpectNear(camera->ScreenToWorldPoint(s), p);
+    Vec3 ndc = viewProjection.MultiplyPoint(p);
+    Vec3 v = camera->WorldToViewportPoint(p);
+    EXPECT_NEAR(ndc.x * 0.5f + 0.5f, v.x, 1e-4f);
+    EXPECT_NEAR(ndc.y * 0.5f + 0.5f, v.y, 1e-4f);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(WindowSizes, CameraConversions,
                          ::testing::Values(WindowCase{450, 800}, WindowCase{1080, 1920}, WindowCase{800, 300}),
                          [](const auto& info) {

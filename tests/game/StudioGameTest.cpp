@@ -3,6 +3,10 @@
 // the studio for a returning one.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
+#include "ads/AdsManager.h"
 #include "economy/GameManager.h"
 #include "economy/OfflineStamp.h"
 #include "economy/UserData.h"
@@ -11,6 +15,7 @@
 #include "engine/ui/UiTestDriver.h"
 #include "game/StudioGame.h"
 #include "screens/UIManager.h"
+#include "screens/menu/UIMenu.h"
 
 namespace {
 
@@ -72,6 +77,35 @@ TEST_F(StudioGameTest, ReturningPlayerEntersTheStudioWithTheMenuAndCollectsOffli
   std::string why;
   ASSERT_TRUE(engine::ui::TapUi(host.engine(), "Canvas/OfflineIncome/Panel/Close", &why)) << why;
   EXPECT_GE(GameManager::Instance()->Money(), BigInteger(18500));
+}
+
+// The composition root joins the game to the kit: the game manager's own events land in the
+// product-analytics log, and every ad button of the screens asks the one ad manager.
+TEST_F(StudioGameTest, TheGamesEventsAndAdButtonsGoThroughTheKit) {
+  UIManager* ui = LoadedScreens();
+  ASSERT_NE(ui, nullptr);
+  GameManager* gm = GameManager::Instance();
+  ASSERT_NE(gm, nullptr);
+  gm->SendFirebaseAnalytics("FinishTutorial", "step", "42");
+  host.RunFor(0.5, 0.05);
+  std::ifstream log(host.dataDir() / "events.jsonl");
+  std::stringstream text;
+  text << log.rdbuf();
+  EXPECT_NE(text.str().find("\"FinishTutorial\""), std::string::npos) << text.str();
+  EXPECT_NE(text.str().find("\"42\""), std::string::npos);
+
+  AdsManager* ads = AdsManager::Instance();
+  ASSERT_NE(ads, nullptr);
+  EXPECT_TRUE(ui->hooks.showRewardedAd && ui->hooks.showInterstitial);
+  auto* menu = dynamic_cast<UIMenu*>(ui->uiMenu.Get());
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(menu->hooks.isRewardedReady && menu->hooks.showRewardedAd);
+  EXPECT_EQ(menu->hooks.isRewardedReady(), ads->IsRewardedReady());
+  // A request through a screen is the ad manager's pending request.
+  bool paid = false;
+  ui->hooks.showRewardedAd([&paid] { paid = true; });
+  EXPECT_TRUE(ads->onSuccessRewarded);
+  EXPECT_FALSE(paid);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The studio camera: no pan at the widest view, pan range that follows the zoom, quick taps
 // on owned rooms fly to them, long presses and locked rooms do nothing.
 #include <cmath>
+#include <vector>
 
 #include "WorldFixture.h"
+#include "world/WorldData.h"
 
 namespace {
 
@@ -90,6 +92,54 @@ TEST_F(CameraTest, ALockedRoomOrABusyMenuKeepsTheCameraStill) {
   Press(RoomOnScreen(1), 2);
   host.RunFor(0.6);
   EXPECT_EQ(ShownPanels(), 0);
+}
+
+// The menu covers the window above 17 % (its top bar) and below 58 % (its collapsed upgrade
+// panel) of the default window; the studio is framed in the strip between them.
+TEST_F(CameraTest, AtTheWidestViewTheBuildingAndItsSignsFitAboveTheUpgradePanel) {
+  const float top = 800 * 0.166f, bottom = 800 * 0.58f;
+  const WorldData& data = WorldData::Current();
+  for (const RoomLayout& room : data.rooms) {
+    SCOPED_TRACE(room.name);
+    const engine::Vec3 centre = resources->ZoomTargetOf(room.type)->transform().position();
+    for (float dx : {-0.5f, 0.5f})
+      for (float dy : {-0.5f, 0.5f}) {
+        const engine::Vec2 corner = OnScreen(centre + engine::Vec3{dx * room.size.x, dy * room.size.y, 0});
+        EXPECT_GT(corner.x, 0);
+        EXPECT_LT(corner.x, 450);
+        EXPECT_GT(corner.y, top);
+        EXPECT_LT(corner.y, bottom);
+      }
+  }
+  // The locked rooms' signs stay in the strip, and the boards (7/8 of their slot's width) of
+  // neighbours on one floor do not overlap.
+  std::vector<engine::Rect> signs;
+  for (int32_t id = 0; id < EnviBox::kRooms; ++id) {
+    engine::GameObject* slot = box->unlockStudio[static_cast<size_t>(id)].Get();
+    if (!slot || !slot->activeInHierarchy()) continue;
+    const engine::Rect r = slot->GetComponent<engine::ui::RectTransform>()->ScreenRect();
+    EXPECT_GT(r.y, top) << data.rooms[static_cast<size_t>(id)].name;
+    EXPECT_LT(r.y + r.height, bottom) << data.rooms[static_cast<size_t>(id)].name;
+    EXPECT_GT(r.width, 0.6f * 240 * 0.625f) << "still readable";
+    signs.push_back(r);
+  }
+  ASSERT_EQ(signs.size(), 8u);
+  for (size_t a = 0; a < signs.size(); ++a)
+    for (size_t b = a + 1; b < signs.size(); ++b) {
+      if (std::fabs(signs[a].y - signs[b].y) > signs[a].height * 0.5f) continue;  // other floors
+      const float apart = std::fabs((signs[a].x + signs[a].width / 2) - (signs[b].x + signs[b].width / 2));
+      EXPECT_GE(apart, signs[a].width * 7 / 8) << "signs " << a << " and " << b;
+    }
+}
+
+// Zoomed in on a room, the room is in the same strip, with its sign.
+TEST_F(CameraTest, AFocusedRoomSitsAboveTheUpgradePanel) {
+  Press(RoomOnScreen(5), 2);
+  host.RunFor(0.6);
+  const engine::Vec2 drum = RoomOnScreen(5);
+  EXPECT_GT(drum.y, 800 * 0.166f);
+  EXPECT_LT(drum.y, 800 * 0.58f);
+  EXPECT_NEAR(drum.x, 225, 1);
 }
 
 class TutorialCameraTest : public WorldFixture {};

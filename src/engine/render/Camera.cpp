@@ -59,12 +59,17 @@ Mat4 Camera::worldToCameraMatrix() const {
 }
 
 Mat4 Camera::projectionMatrix() const {
-  return Mat4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
+  Mat4 m = Mat4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
+  // Clip w is the depth ahead (-z in camera space), so this adds the shift in normalised
+  // device units at every depth.
+  m.at(0, 2) -= viewCentre.x * 2 - 1;
+  m.at(1, 2) -= viewCentre.y * 2 - 1;
+  return m;
 }
 
 Vec3 Camera::ViewportDirection(Vec2 viewport) const {
   float tanHalf = std::tan(fieldOfView * kDeg2Rad * 0.5f);
-  return {(viewport.x * 2 - 1) * tanHalf * aspect(), (viewport.y * 2 - 1) * tanHalf, 1};
+  return {(viewport.x - viewCentre.x) * 2 * tanHalf * aspect(), (viewport.y - viewCentre.y) * 2 * tanHalf, 1};
 }
 
 Ray Camera::ViewportPointToRay(Vec2 viewport) const {
@@ -85,7 +90,7 @@ Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
   float tanHalf = std::tan(fieldOfView * kDeg2Rad * 0.5f);
   float x = local.x / (local.z * tanHalf * aspect());
   float y = local.y / (local.z * tanHalf);
-  return {(x + 1) * 0.5f, (y + 1) * 0.5f, local.z};
+  return {x * 0.5f + viewCentre.x, y * 0.5f + viewCentre.y, local.z};
 }
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {

@@ -21,6 +21,10 @@ class Camera : public Component {
   Color backgroundColor = Color::Hex(0xF7D9C4);  // solid
   Color gradientTop = Color::Hex(0xFFE8D6);
   Color gradientBottom = Color::Hex(0xF4C7B5);
+  // The viewport point the camera looks straight through (a lens shift): (0.5, 0.5) is the
+  // window's centre; (0.5, 0.7) shows what lies ahead higher up, over a panel that covers the
+  // lower part of the window. The field of view still spans the whole window height.
+  Vec2 viewCentre{0.5f, 0.5f};
 
   // The enabled main camera of the current engine (null when there is none).
   static Camera* main();

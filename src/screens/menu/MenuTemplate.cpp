@@ -29,7 +29,9 @@ namespace {
 // Layout of the reference canvas (y up from the bottom edge).
 constexpr float kTabBarHeight = 124;
 constexpr float kTopBarHeight = 196;
-constexpr Vec2 kPanelSize{720, 840};
+// Collapsed, the panel shows its header and two rows and a half, leaving the upper part of the
+// window to the studio; raised, it stops short of the top bar.
+constexpr Vec2 kPanelSize{720, 700};
 constexpr float kHeaderHeight = 92;
 constexpr float kRowHeight = 124;
 constexpr float kRowGap = 10;
@@ -162,7 +164,9 @@ void BuildSideButtons(GameObject& root, UIMenu& menu) {
 
 // The pop-up over a row after a purchase: it pops, lingers and fades, then hides itself.
 ui::Animator* PurchasePopup(GameObject& row, UIMenu::Upgrade& slot) {
-  ui::Image* pop = Pill(row, "Popup", {222, 76}, {176, 48}, Theme::accent);
+  // It rises over the buy button inside the row, so the list's clipping does not cut it off
+  // on the first row.
+  ui::Image* pop = Pill(row, "Popup", {222, 26}, {176, 48}, Theme::accent);
   pop->raycastTarget = false;
   GameObject& o = pop->gameObject();
   o.AddComponent<ui::CanvasGroup>()->blocksRaycasts = false;
@@ -170,7 +174,7 @@ ui::Animator* PurchasePopup(GameObject& row, UIMenu::Upgrade& slot) {
   auto* anim = o.AddComponent<ui::Animator>();
   ui::AnimationClip show("Show");
   show.Scale("").Key(0, 0.2f).Key(0.18f, 1.15f, Ease::OutQuad).Key(0.3f, 1.0f, Ease::InOutQuad);
-  show.Position("").Key(0, Vec2{222, 60}).Key(0.3f, Vec2{222, 76}, Ease::OutQuad).Key(1.4f, Vec2{222, 96});
+  show.Position("").Key(0, Vec2{222, 10}).Key(0.3f, Vec2{222, 26}, Ease::OutQuad).Key(1.4f, Vec2{222, 40});
   show.Alpha("").Key(0, 1.0f).Key(1.0f, 1.0f).Key(1.4f, 0.0f);
   engine::Ref<GameObject> self(&o);
   show.OnEnd([self] { if (self) self->SetActive(false); });
@@ -196,7 +200,8 @@ void BuildRow(GameObject& content, UIMenu& menu, int id, const MenuRoom& room) {
   disc->raycastTarget = false;
   Theme::Icon(disc->gameObject(), "Icon", room.icon, {}, 58);
 
-  Caption(row, "Name", room.name, 32, {-82, 26}, {260, 42}, Theme::textDark, true, ui::TextAnchor::MiddleLeft);
+  // Narrow enough that the longest name leaves room for the preview hint beside it.
+  Caption(row, "Name", room.name, 32, {-87, 26}, {250, 42}, Theme::textDark, true, ui::TextAnchor::MiddleLeft);
   ui::Image* levelPill = Pill(row, "LevelPill", {-152, -24}, {120, 38}, Theme::accentSoft);
   levelPill->raycastTarget = false;
   slot.levelText = Caption(levelPill->gameObject(), "Text", "Lvl 0", 24, {}, {112, 34}, Theme::textDark, true);

@@ -58,11 +58,12 @@ void BuildPricePanel(GameObject& sign, UnlockStudio& studio) {
   close->transform().SetLocalScale({0.42f, 0.42f, 1});
   studio.close_ = close;
   p.transform().SetLocalScale({0, 0, 1});
-  // An open panel stands in front of the neighbouring rooms' signs.
+  // An open panel stands in front of the neighbouring rooms' signs and of the studio's info
+  // panels, which sit just above the signs.
   auto* lift = p.AddComponent<ui::Canvas>();
   lift->overrideSorting = true;
   ui::Canvas* own = lift->rootCanvas();
-  lift->sortingOrder = (own && own != lift ? own->sortingOrder : 0) + 1;
+  lift->sortingOrder = (own && own != lift ? own->sortingOrder : 0) + 3;
 }
 
 }  // namespace
