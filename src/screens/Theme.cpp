@@ -87,6 +87,17 @@ ui::Text* Theme::Label(GameObject& parent, const std::string& name, const std::s
   return label;
 }
 
+ui::Text* Theme::Caption(GameObject& parent, const std::string& name, const std::string& text, float fontSize,
+                         Vec2 position, Vec2 box, Color color, bool bold, ui::TextAnchor align) {
+  ui::Text* label = Label(parent, name, text, fontSize, position, box, color, bold);
+  label->alignment = align;
+  label->wrap = false;
+  label->bestFit = true;
+  label->maxSize = fontSize;
+  label->minSize = std::min(fontSize, 16.0f);
+  return label;
+}
+
 ui::Image* Theme::Icon(GameObject& parent, const std::string& name, int icon, Vec2 position, float size, Color color) {
   ui::Image* image = ui::CreateImage(parent, name, color, position, {size, size});
   image->sprite = ui::Sprite::Icon(icon);

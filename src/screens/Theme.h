@@ -74,6 +74,11 @@ struct Theme {
   static engine::ui::Text* Label(engine::GameObject& parent, const std::string& name, const std::string& text,
                                  float fontSize, engine::Vec2 position, engine::Vec2 size,
                                  engine::Color color = textDark, bool bold = false);
+  // A one-line label that shrinks to fit its box rather than wrap (row captions, values).
+  static engine::ui::Text* Caption(engine::GameObject& parent, const std::string& name, const std::string& text,
+                                   float fontSize, engine::Vec2 position, engine::Vec2 box,
+                                   engine::Color color = textDark, bool bold = false,
+                                   engine::ui::TextAnchor align = engine::ui::TextAnchor::MiddleCenter);
   // An icon image from the icon sheet.
   static engine::ui::Image* Icon(engine::GameObject& parent, const std::string& name, int icon,
                                  engine::Vec2 position, float size, engine::Color color = engine::Color::White());

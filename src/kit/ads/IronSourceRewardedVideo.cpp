@@ -2,25 +2,12 @@
 
 #include "clients/common/Device.h"
 #include "engine/core/Engine.h"
+#include "kit/ads/AdNetworkListeners.h"
 #include "kit/ads/GuardedInvoke.h"
 #include "kit/analytics/AdsAnalytics.h"
 #include "kit/analytics/AdsContext.h"
 #include "kit/core/Bootstrap.h"
 #include "kit/core/Development.h"
-
-namespace {
-
-template <class E, class F>
-std::function<void()> Listen(E& event, F&& handler) {
-  auto token = event.Subscribe(std::forward<F>(handler));
-  return [&event, token] { event.Unsubscribe(token); };
-}
-
-void Report(void (IAdsAnalytics::*operation)()) {
-  if (IAdsAnalytics* ads = AdsReport()) (ads->*operation)();
-}
-
-}  // namespace
 
 clients::AdNetwork& IronSourceRewardedVideo::network() const { return clients::AdNetwork::Of(engine()); }
 

@@ -2,19 +2,10 @@
 
 #include <string>
 
+#include "kit/ads/AdNetworkListeners.h"
 #include "kit/ads/IronSourceService.h"
 #include "kit/analytics/AdsAnalytics.h"
 #include "kit/core/Development.h"
-
-namespace {
-
-template <class E, class F>
-std::function<void()> Listen(E& event, F&& handler) {
-  auto token = event.Subscribe(std::forward<F>(handler));
-  return [&event, token] { event.Unsubscribe(token); };
-}
-
-}  // namespace
 
 clients::AdNetwork& IronsourceBanner::network() const { return clients::AdNetwork::Of(engine()); }
 
@@ -34,7 +25,7 @@ void IronsourceBanner::Start() {
       Listen(n.onBannerAdClicked,
              [] {
                KitLog("BannerAdClickedEvent", LOG_INFO);
-               if (IAdsAnalytics* ads = AdsReport()) ads->LogEvent_Banner_Click();
+               Report(&IAdsAnalytics::LogEvent_Banner_Click);
              }),
       Listen(n.onBannerAdScreenPresented,
              [this] {
@@ -78,7 +69,7 @@ void IronsourceBanner::Load() {
 }
 
 void IronsourceBanner::ShowBanner() {
-  if (IAdsAnalytics* ads = AdsReport()) ads->LogEvent_Banner_Show();
+  Report(&IAdsAnalytics::LogEvent_Banner_Show);
   network().DisplayBanner();
 }
 

@@ -58,17 +58,6 @@ ui::Image* Pill(GameObject& parent, const std::string& name, Vec2 position, Vec2
   return ui::CreateImage(parent, name, color, position, size, size.y * 0.5f);
 }
 
-ui::Text* Caption(GameObject& parent, const std::string& name, const std::string& text, float size, Vec2 position,
-                  Vec2 box, Color color = Theme::textDark, bool bold = false,
-                  ui::TextAnchor align = ui::TextAnchor::MiddleCenter) {
-  ui::Text* label = Theme::Label(parent, name, text, size, position, box, color, bold);
-  label->alignment = align;
-  label->wrap = false;
-  label->bestFit = true;
-  label->maxSize = size;
-  label->minSize = std::min(size, 16.0f);
-  return label;
-}
 
 // A round button with an icon and a short caption under it (the studio's side buttons).
 ui::Button* SideButton(GameObject& parent, const std::string& name, const std::string& caption, int iconIndex,
@@ -76,7 +65,7 @@ ui::Button* SideButton(GameObject& parent, const std::string& name, const std::s
   ui::Button* button = ui::CreateButton(parent, name, "", position, {104, 104}, color);
   button->gameObject().GetComponent<ui::Image>()->cornerRadius = 52;
   Theme::Icon(button->gameObject(), "Icon", iconIndex, {0, 10}, 58);
-  Caption(button->gameObject(), "Caption", caption, 22, {0, -32}, {100, 28}, Theme::textLight, true);
+  Theme::Caption(button->gameObject(), "Caption", caption, 22, {0, -32}, {100, 28}, Theme::textLight, true);
   return button;
 }
 
@@ -100,24 +89,24 @@ void BuildTopBar(GameObject& root, UIMenu& menu) {
   // Level: a coral disc with the number, the experience bar beside it.
   ui::Image* badge = ui::CreateImage(c, "LevelBadge", Theme::accent, {-278, 8}, {124, 124}, 62);
   Theme::Icon(badge->gameObject(), "Star", icon::kStar, {0, 30}, 40);
-  menu.level = Caption(badge->gameObject(), "Level", "Lvl 1", 32, {0, -16}, {112, 44}, Theme::textLight, true);
+  menu.level = Theme::Caption(badge->gameObject(), "Level", "Lvl 1", 32, {0, -16}, {112, 44}, Theme::textLight, true);
   menu.levelUp = Theme::ColoredButton(c, "LevelUp", "LEVEL UP!", {-278, -70}, {150, 48}, Theme::primary);
   menu.levelUp->gameObject().SetActive(false);
 
   ui::Image* moneyPill = Pill(c, "MoneyPill", {-62, 44}, {270, 68}, Theme::panelInset);
   Theme::Icon(moneyPill->gameObject(), "Coin", icon::kCoin, {-102, 0}, 54);
-  menu.money = Caption(moneyPill->gameObject(), "Money", "0", 40, {28, 0}, {190, 56}, Theme::textDark, true,
+  menu.money = Theme::Caption(moneyPill->gameObject(), "Money", "0", 40, {28, 0}, {190, 56}, Theme::textDark, true,
                        ui::TextAnchor::MiddleLeft);
 
   ui::Slider* exp = ui::CreateSlider(c, "ExpBar", {-62, -22}, {270, 26}, false);
   exp->interactable = false;
   exp->gameObject().Find("Background")->GetComponent<ui::Image>()->color = Theme::barTrack;
   exp->gameObject().Find("Fill Area/Fill")->GetComponent<ui::Image>()->color = Theme::barFill;
-  Caption(c, "ExpCaption", "EXP", 20, {-62, -54}, {270, 26}, Theme::textMuted, true);
+  Theme::Caption(c, "ExpCaption", "EXP", 20, {-62, -54}, {270, 26}, Theme::textMuted, true);
   menu.expBar = exp;
 
   ui::Image* fansPill = Pill(c, "FansPill", {222, 44}, {180, 68}, Theme::panelInset);
-  menu.fansTotal = Caption(fansPill->gameObject(), "Fans", "<sprite=25>0", 36, {0, 0}, {164, 56}, Theme::fans, true);
+  menu.fansTotal = Theme::Caption(fansPill->gameObject(), "Fans", "<sprite=25>0", 36, {0, 0}, {164, 56}, Theme::fans, true);
 
   menu.moneySec = Theme::ColoredButton(c, "MoneySec", "Income", {170, -34}, {170, 60}, Theme::money, icon::kCoin);
   ui::Button* gear = Theme::ColoredButton(c, "Settings", "", {308, 44}, {72, 72}, Theme::secondary, icon::kSettings);
@@ -129,17 +118,17 @@ void BuildTopBar(GameObject& root, UIMenu& menu) {
 
   // Boost state: the x2 mark and the minutes left, shown while double income runs.
   ui::Image* x2 = ui::CreateImage(c, "X2", Theme::ad, {300, -30}, {72, 52}, 26);
-  Caption(x2->gameObject(), "Text", "x2", 30, {}, {64, 46}, Theme::textLight, true);
+  Theme::Caption(x2->gameObject(), "Text", "x2", 30, {}, {64, 46}, Theme::textLight, true);
   menu.x2Icon.Reset(&x2->gameObject());
   ui::Image* timerPanel = Pill(c, "BoostTimer", {300, -74}, {92, 32}, Theme::textDark);
-  menu.boostTimer = Caption(timerPanel->gameObject(), "Text", "00m", 22, {}, {84, 28}, Theme::textLight, true);
+  menu.boostTimer = Theme::Caption(timerPanel->gameObject(), "Text", "00m", 22, {}, {84, 28}, Theme::textLight, true);
   x2->gameObject().SetActive(false);
   timerPanel->gameObject().SetActive(false);
 
   // The income bubble under the income button: "+N/s", shown for a few seconds.
   ui::Image* bubble = Pill(c, "IncomeBubble", {170, -120}, {250, 60}, Theme::textDark.WithAlpha(0.85f));
   bubble->raycastTarget = false;
-  menu.moneyPerSec = Caption(bubble->gameObject(), "Text", "+0/s", 34, {}, {230, 52}, Theme::money, true);
+  menu.moneyPerSec = Theme::Caption(bubble->gameObject(), "Text", "+0/s", 34, {}, {230, 52}, Theme::money, true);
   bubble->gameObject().SetActive(false);
 }
 
@@ -170,7 +159,7 @@ ui::Animator* PurchasePopup(GameObject& row, UIMenu::Upgrade& slot) {
   pop->raycastTarget = false;
   GameObject& o = pop->gameObject();
   o.AddComponent<ui::CanvasGroup>()->blocksRaycasts = false;
-  slot.purchaseLevelText = Caption(o, "Text", "Level 1", 28, {}, {164, 42}, Theme::textLight, true);
+  slot.purchaseLevelText = Theme::Caption(o, "Text", "Level 1", 28, {}, {164, 42}, Theme::textLight, true);
   auto* anim = o.AddComponent<ui::Animator>();
   ui::AnimationClip show("Show");
   show.Scale("").Key(0, 0.2f).Key(0.18f, 1.15f, Ease::OutQuad).Key(0.3f, 1.0f, Ease::InOutQuad);
@@ -201,23 +190,23 @@ void BuildRow(GameObject& content, UIMenu& menu, int id, const MenuRoom& room) {
   Theme::Icon(disc->gameObject(), "Icon", room.icon, {}, 58);
 
   // Narrow enough that the longest name leaves room for the preview hint beside it.
-  Caption(row, "Name", room.name, 32, {-87, 26}, {250, 42}, Theme::textDark, true, ui::TextAnchor::MiddleLeft);
+  Theme::Caption(row, "Name", room.name, 32, {-87, 26}, {250, 42}, Theme::textDark, true, ui::TextAnchor::MiddleLeft);
   ui::Image* levelPill = Pill(row, "LevelPill", {-152, -24}, {120, 38}, Theme::accentSoft);
   levelPill->raycastTarget = false;
-  slot.levelText = Caption(levelPill->gameObject(), "Text", "Lvl 0", 24, {}, {112, 34}, Theme::textDark, true);
+  slot.levelText = Theme::Caption(levelPill->gameObject(), "Text", "Lvl 0", 24, {}, {112, 34}, Theme::textDark, true);
   Theme::Icon(row, "Coin", icon::kCoin, {-70, -24}, 30);
-  slot.bonus = Caption(row, "Bonus", "+0/s", 26, {14, -24}, {140, 36}, Theme::moneyDark, true,
+  slot.bonus = Theme::Caption(row, "Bonus", "+0/s", 26, {14, -24}, {140, 36}, Theme::moneyDark, true,
                        ui::TextAnchor::MiddleLeft);
 
   ui::Button* buy = Theme::PrimaryButton(row, "Buy", "", {222, 0}, {188, 96});
-  Caption(buy->gameObject(), "Caption", MenuData::Current().buyLabel, 20, {0, 24}, {170, 26}, Theme::textLight, true);
-  slot.upgradeCost = Caption(buy->gameObject(), "Price", "<sprite index=7> 0", 32, {0, -12}, {176, 44},
+  Theme::Caption(buy->gameObject(), "Caption", MenuData::Current().buyLabel, 20, {0, 24}, {170, 26}, Theme::textLight, true);
+  slot.upgradeCost = Theme::Caption(buy->gameObject(), "Price", "<sprite index=7> 0", 32, {0, -12}, {176, 44},
                              Theme::textLight, true);
   slot.accept_ = buy;
 
   ui::Image* hint = Pill(row, "PreviewHint", {86, 28}, {104, 36}, Theme::secondary);
   hint->raycastTarget = false;
-  Caption(hint->gameObject(), "Text", "Preview", 20, {}, {96, 30}, Theme::textLight, true);
+  Theme::Caption(hint->gameObject(), "Text", "Preview", 20, {}, {96, 30}, Theme::textLight, true);
   hint->gameObject().SetActive(false);
   slot.previewHint.Reset(&hint->gameObject());
 
@@ -231,9 +220,9 @@ void BuildRow(GameObject& content, UIMenu& menu, int id, const MenuRoom& room) {
   ui::Image* locked = ui::CreateImage(row, "Locked", Theme::disabled, {}, size, 26);
   ui::Image* lockDisc = ui::CreateImage(locked->gameObject(), "LockDisc", Theme::textMuted, {-262, 0}, {92, 92}, 46);
   Theme::Icon(lockDisc->gameObject(), "Lock", icon::kLock, {}, 56);
-  Caption(locked->gameObject(), "Name", room.name, 32, {-30, 22}, {360, 42}, Theme::textLight, true,
+  Theme::Caption(locked->gameObject(), "Name", room.name, 32, {-30, 22}, {360, 42}, Theme::textLight, true,
           ui::TextAnchor::MiddleLeft);
-  Caption(locked->gameObject(), "Text", MenuData::Current().lockedRow, 24, {-30, -22}, {360, 34}, Theme::textLight,
+  Theme::Caption(locked->gameObject(), "Text", MenuData::Current().lockedRow, 24, {-30, -22}, {360, 34}, Theme::textLight,
           false, ui::TextAnchor::MiddleLeft);
   slot.locked.Reset(&locked->gameObject());
 }
@@ -255,7 +244,7 @@ void BuildUpgradeTab(GameObject& tab, UIMenu& menu) {
   const float headerY = kPanelSize.y * 0.5f - kHeaderHeight * 0.5f;
   ui::Image* grip = Pill(p, "Grip", {0, kPanelSize.y * 0.5f - 14}, {84, 10}, Theme::panelEdge);
   grip->raycastTarget = false;
-  menu.upgradeType = Caption(p, "Header", MenuData::Current().upgradesTitle, 42, {-150, headerY - 4}, {380, 60},
+  menu.upgradeType = Theme::Caption(p, "Header", MenuData::Current().upgradesTitle, 42, {-150, headerY - 4}, {380, 60},
                              Theme::accent, true, ui::TextAnchor::MiddleLeft);
   ui::Button* expand = Theme::ColoredButton(p, "Expand", "", {290, headerY - 4}, {96, 64}, Theme::accentSoft);
   ui::Image* arrow = Theme::Icon(expand->gameObject(), "Arrow", icon::kArrowUp, {}, 44, Theme::accent);
@@ -311,7 +300,7 @@ void BuildTabBar(GameObject& root, UIMenu& menu) {
     menu.menuTabBtn[i] = tab;
     menu.upgradeBackgroundImg[i] = face;
     menu.icon[i] = Theme::Icon(t, "Icon", icons[i], {-70, 0}, 52, Theme::textMuted);
-    Caption(t, "Text", data.tabs[i], 28, {26, 0}, {150, 40}, Theme::textMuted, true);
+    Theme::Caption(t, "Text", data.tabs[i], 28, {26, 0}, {150, 40}, Theme::textMuted, true);
     if (i > 0) {
       ui::Image* lock = ui::CreateImage(t, "Lock", Theme::textDark, {92, 34}, {44, 44}, 22);
       lock->raycastTarget = false;

@@ -25,17 +25,6 @@ constexpr Vec2 kPanelSize{700, 650};
 constexpr Vec2 kBoxSize{660, 220};
 constexpr Vec2 kCellSize{322, 60};
 
-ui::Text* Caption(GameObject& parent, const std::string& name, const std::string& text, float size, Vec2 position,
-                  Vec2 box, Color color = Theme::textDark, bool bold = false,
-                  ui::TextAnchor align = ui::TextAnchor::MiddleCenter) {
-  ui::Text* label = Theme::Label(parent, name, text, size, position, box, color, bold);
-  label->alignment = align;
-  label->wrap = false;
-  label->bestFit = true;
-  label->maxSize = size;
-  label->minSize = std::min(size, 16.0f);
-  return label;
-}
 
 // A banner over the milestone box that pops in, holds and fades, then hides itself.
 GameObject& ClaimBanner(GameObject& box, UIStatistic& tab) {
@@ -45,8 +34,8 @@ GameObject& ClaimBanner(GameObject& box, UIStatistic& tab) {
   o.AddComponent<ui::CanvasGroup>()->blocksRaycasts = false;
   banner->raycastTarget = false;
   Theme::Icon(o, "Star", icon::kStar, {-250, 0}, 90);
-  Caption(o, "Title", MenuData::Current().claimBannerTitle, 36, {40, 50}, {500, 50}, Theme::textLight, true);
-  tab.rewardClaim = Caption(o, "Reward", "+$0", 64, {40, -30}, {500, 80}, Theme::textLight, true);
+  Theme::Caption(o, "Title", MenuData::Current().claimBannerTitle, 36, {40, 50}, {500, 50}, Theme::textLight, true);
+  tab.rewardClaim = Theme::Caption(o, "Reward", "+$0", 64, {40, -30}, {500, 80}, Theme::textLight, true);
   auto* anim = o.AddComponent<ui::Animator>();
   ui::AnimationClip show("Show");
   show.Scale("").Key(0, 0.6f).Key(0.25f, 1.05f, Ease::OutBack).Key(0.35f, 1.0f);
@@ -77,12 +66,12 @@ void BuildMilestoneBox(GameObject& panel, UIStatistic& tab) {
   ui::Image* disc = ui::CreateImage(b, "Trophy", Theme::money, {-266, 56}, {84, 84}, 42);
   disc->raycastTarget = false;
   Theme::Icon(disc->gameObject(), "Icon", icon::kStar, {}, 56);
-  Caption(b, "Title", MenuData::Current().milestoneTitle, 24, {-110, 80}, {200, 30}, Theme::textMuted, true,
+  Theme::Caption(b, "Title", MenuData::Current().milestoneTitle, 24, {-110, 80}, {200, 30}, Theme::textMuted, true,
           ui::TextAnchor::MiddleLeft);
-  tab.level = Caption(b, "Level", "Lvl 5", 44, {-110, 44}, {200, 52}, Theme::accent, true, ui::TextAnchor::MiddleLeft);
+  tab.level = Theme::Caption(b, "Level", "Lvl 5", 44, {-110, 44}, {200, 52}, Theme::accent, true, ui::TextAnchor::MiddleLeft);
   ui::Image* rewardPill = ui::CreateImage(b, "RewardPill", Theme::panel, {196, 56}, {240, 64}, 32);
-  tab.reward = Caption(rewardPill->gameObject(), "Text", "<sprite=7> +500K", 36, {}, {224, 56}, Theme::moneyDark, true);
-  tab.description = Caption(b, "Description", "", 26, {0, -6}, {600, 36}, Theme::textDark, false,
+  tab.reward = Theme::Caption(rewardPill->gameObject(), "Text", "<sprite=7> +500K", 36, {}, {224, 56}, Theme::moneyDark, true);
+  tab.description = Theme::Caption(b, "Description", "", 26, {0, -6}, {600, 36}, Theme::textDark, false,
                             ui::TextAnchor::MiddleLeft);
 
   ui::Slider* bar = ui::CreateSlider(b, "MilestoneBar", {-100, -64}, {380, 34}, false);
@@ -90,7 +79,7 @@ void BuildMilestoneBox(GameObject& panel, UIStatistic& tab) {
   bar->gameObject().Find("Background")->GetComponent<ui::Image>()->color = Theme::barTrack;
   bar->gameObject().Find("Fill Area/Fill")->GetComponent<ui::Image>()->color = Theme::barFill;
   tab.milestoneBar = bar;
-  tab.milestoneprogress = Caption(b, "Progress", "0/10", 26, {-100, -64}, {200, 32}, Theme::textDark, true);
+  tab.milestoneprogress = Theme::Caption(b, "Progress", "0/10", 26, {-100, -64}, {200, 32}, Theme::textDark, true);
   tab.claim = Theme::PrimaryButton(b, "Claim", MenuData::Current().claimLabel, {228, -64}, {170, 70});
 
   tab.claimBanner.Reset(&ClaimBanner(b, tab));
@@ -105,15 +94,15 @@ void BuildCell(GameObject& panel, UIStatistic& tab, int id, Vec2 position) {
   GameObject& c = cell->gameObject();
   ui::Image* dot = ui::CreateImage(c, "Dot", room.color, {-138, 0}, {36, 36}, 18);
   dot->raycastTarget = false;
-  Caption(c, "Name", room.name, 24, {-28, 14}, {180, 30}, Theme::textDark, true, ui::TextAnchor::MiddleLeft);
-  row.bonus = Caption(c, "Bonus", "+$0/s", 22, {-28, -14}, {180, 28}, Theme::moneyDark, false,
+  Theme::Caption(c, "Name", room.name, 24, {-28, 14}, {180, 30}, Theme::textDark, true, ui::TextAnchor::MiddleLeft);
+  row.bonus = Theme::Caption(c, "Bonus", "+$0/s", 22, {-28, -14}, {180, 28}, Theme::moneyDark, false,
                       ui::TextAnchor::MiddleLeft);
   ui::Image* pill = ui::CreateImage(c, "LevelPill", Theme::accentSoft, {110, 0}, {90, 40}, 20);
-  row.levelText = Caption(pill->gameObject(), "Text", "Lvl 0", 22, {}, {84, 34}, Theme::textDark, true);
+  row.levelText = Theme::Caption(pill->gameObject(), "Text", "Lvl 0", 22, {}, {84, 34}, Theme::textDark, true);
   ui::Image* locked = ui::CreateImage(c, "Locked", Theme::disabled, {}, kCellSize, 20);
   ui::Image* lockDisc = ui::CreateImage(locked->gameObject(), "LockDisc", Theme::textMuted, {-130, 0}, {40, 40}, 20);
   Theme::Icon(lockDisc->gameObject(), "Lock", icon::kLock, {}, 28);
-  Caption(locked->gameObject(), "Text", room.name, 24, {10, 0}, {220, 32}, Theme::textLight, true,
+  Theme::Caption(locked->gameObject(), "Text", room.name, 24, {10, 0}, {220, 32}, Theme::textLight, true,
           ui::TextAnchor::MiddleLeft);
   row.locked.Reset(&locked->gameObject());
 }
