@@ -5,6 +5,7 @@
 #include "engine/ui/UiFactory.h"
 #include "screens/ScreenTemplates.h"
 #include "screens/Theme.h"
+#include "screens/TutorialTexts.h"
 #include "screens/UITutorial.h"
 
 namespace ScreenTemplates {
@@ -40,15 +41,17 @@ ui::Animator* PanelAnimator(engine::GameObject& panel, bool expand) {
 }
 
 // A talking panel: the manager's avatar and name, the typed line, Skip and (optionally) Next.
-void TalkingPanel(engine::GameObject& screen, const std::string& name, UITutorial::TutorialPanel& out,
-                  std::vector<std::string> lines, const std::string& nextLabel, float y = kPanelY,
-                  bool expand = false) {
+void TalkingPanel(engine::GameObject& screen, const TutorialTexts& texts, int index, UITutorial::TutorialPanel& out,
+                  float y = kPanelY, bool expand = false) {
+  const std::string name = "Panel" + std::to_string(index + 1);
+  std::vector<std::string> lines = texts.lines[index];
+  const std::string& nextLabel = texts.next[index];
   ui::Image* face = Theme::Panel(screen, name, {0, y}, kPanelSize);
   engine::GameObject& p = face->gameObject();
   ui::CreateImage(p, "AvatarRim", engine::Color::White(), {-250, 190}, {146, 146}, 73)->raycastTarget = false;
   ui::CreateImage(p, "Avatar", Theme::accent, {-250, 190}, {130, 130}, 65)->raycastTarget = false;
   Theme::Icon(p, "AvatarIcon", engine::icon::kMicrophone, {-250, 190}, 80, engine::Color::White());
-  ui::Text* who = Theme::Label(p, "Name", "Mia, studio manager", Theme::fontSmall, {20, 148}, {380, 44}, Theme::accent,
+  ui::Text* who = Theme::Label(p, "Name", texts.speaker, Theme::fontSmall, {20, 148}, {380, 44}, Theme::accent,
                                true);
   who->alignment = ui::TextAnchor::MiddleLeft;
   ui::Text* line = Theme::Label(p, "Monolog", lines.empty() ? "" : lines[0], Theme::fontBody, {0, 10}, {590, 170},
@@ -62,7 +65,7 @@ void TalkingPanel(engine::GameObject& screen, const std::string& name, UITutoria
 }
 
 // The mock upgrade row of panel 5: the vocal studio's row as the menu shows it.
-void MockUpgrade(engine::GameObject& screen, UITutorial::Tutorial5& t) {
+void MockUpgrade(engine::GameObject& screen, const std::string& expandLabel, UITutorial::Tutorial5& t) {
   engine::GameObject& p = *t.object();
   ui::Image* mock = ui::CreateImage(p, "Mock", Theme::panelInset, {0, 360}, {620, 150}, Theme::radiusSmall * 2);
   engine::GameObject& m = mock->gameObject();
@@ -91,7 +94,7 @@ void MockUpgrade(engine::GameObject& screen, UITutorial::Tutorial5& t) {
 
   ui::Image* hand = Theme::Icon(m, "Hand", engine::icon::kArrowDown, {200, 110}, 70, Theme::accent);
   t.hand.Reset(&hand->gameObject());
-  t.expand.Reset(Theme::ColoredButton(p, "Expand", "Show me", {180, -130}, {240, 90}, Theme::accent));
+  t.expand.Reset(Theme::ColoredButton(p, "Expand", expandLabel, {180, -130}, {240, 90}, Theme::accent));
   (void)screen;
 }
 
@@ -103,40 +106,28 @@ engine::GameObject* BuildTutorial(engine::Scene& scene, engine::Transform* paren
   auto* screen = root.AddComponent<UITutorial>();
   screen->img.Reset(backdrop);
 
-  TalkingPanel(root, "Panel1", screen->tutor1,
-               {"Hi, welcome to your new studio! I'm Mia, and I'll help you get your first hits out.",
-                "Shall we have a look around?"},
-               "Ok!");
-  screen->tutor1.nextText.Reset(screen->tutor1.next->transform().Find("Text")->gameObject().GetComponent<ui::Text>());
-  TalkingPanel(root, "Panel2", screen->tutor2,
-               {"Every hit starts with a voice. Tap the sign on the Vocal Studio to open it. It's on the house!"}, "");
-  TalkingPanel(root, "Panel3", screen->tutor3, {"Rooms earn money every few seconds, even while you're away."},
-               "Next");
-  TalkingPanel(root, "Panel4", screen->tutor4,
-               {"Listen to that! Your Vocal Studio is open and earning money. Let's make it even better."}, "Next");
-  TalkingPanel(root, "Panel5", screen->tutor5,
-               {"Upgrading a room raises its income. Tap Upgrade, this first one is free!",
-                "Well done! Higher levels earn more and unlock new looks."},
-               "", kPanelY, true);
-  MockUpgrade(root, screen->tutor5);
-  TalkingPanel(root, "Panel6", screen->tutor6,
-               {"Up top you see your money, your fans and your level. Fans come from the songs you release.",
-                "Tap the note buttons floating over your rooms to play quick studio jobs for bonus money."},
-               "Next");
+  const TutorialTexts texts = TutorialTexts::Current();
+  TalkingPanel(root, texts, 0, screen->tutor1);
+  if (screen->tutor1.next)
+    screen->tutor1.nextText.Reset(screen->tutor1.next->transform().Find("Text")->gameObject().GetComponent<ui::Text>());
+  TalkingPanel(root, texts, 1, screen->tutor2);
+  TalkingPanel(root, texts, 2, screen->tutor3);
+  TalkingPanel(root, texts, 3, screen->tutor4);
+  TalkingPanel(root, texts, 4, screen->tutor5, kPanelY, true);
+  MockUpgrade(root, texts.expand, screen->tutor5);
+  TalkingPanel(root, texts, 5, screen->tutor6);
   ui::Image* highlight = ui::CreateImage(*screen->tutor6.object(), "Highlight", Theme::money.WithAlpha(0.35f),
                                          {0, 985}, {700, 150}, Theme::radiusPanel);
   highlight->raycastTarget = false;
   screen->tutor6.highlight.Reset(highlight);
   // The introduction of the quick jobs moves the panel up, out of the way of the buttons.
   screen->tutor6.panel.Reset(screen->tutor6.object()->GetComponent<ui::RectTransform>());
-  TalkingPanel(root, "Panel7", screen->tutor7,
-               {"That's all for now. Open more rooms, upgrade them and grow the biggest studio in town!"},
-               "Let's go!");
+  TalkingPanel(root, texts, 6, screen->tutor7);
 
   // The pointer at the vocal studio's sign, while the player is to open it.
   ui::Image* hint = ui::CreateImage(root, "PressHere", Theme::accent, {0, 330}, {460, 90}, 45);
   hint->raycastTarget = false;
-  Theme::Label(hint->gameObject(), "Text", "Tap the Vocal Studio sign", Theme::fontBody - 2, {}, {440, 80},
+  Theme::Label(hint->gameObject(), "Text", texts.pressHere, Theme::fontBody - 2, {}, {440, 80},
                Theme::textLight, true);
   Theme::Icon(hint->gameObject(), "Arrow", engine::icon::kArrowDown, {0, -85}, 70, Theme::accent);
   screen->pressHere.Reset(&hint->gameObject());
