@@ -8,7 +8,7 @@ packages=(
   libbullet-dev libsndfile1-dev libcurl4-openssl-dev
   nlohmann-json3-dev libboost-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth libgl1-mesa-dri
 )
 
 missing=()
