@@ -95,17 +95,10 @@ engine::Routine IronSourceInterstitial::ShowRoutine(std::string placementName) {
   const float timeout = kShowTimeout;
   std::string error;
   if (!network().IsInterstitialReady()) network().LoadInterstitial();
-  while (!network().IsInterstitialReady()) {
-    if (!clients::Device::Of(engine()).reachable()) {
-      error = clients::ReachabilityName(clients::Reachability::NotReachable);
-      break;
-    }
-    if (engine().time().time - start > timeout) {
-      error = "Timeout";
-      break;
-    }
-    co_await engine::NextFrame{};
-  }
+  // Named first: g++ 12 can destroy a temporary inside a co_await expression twice.
+  std::function<bool()> ready = [this] { return network().IsInterstitialReady(); };
+  engine::Routine wait = WaitForAd(engine(), ready, start, timeout, error);
+  co_await std::move(wait);
   Showing = false;
   if (network().IsInterstitialReady()) {
     if (placementName.empty()) {

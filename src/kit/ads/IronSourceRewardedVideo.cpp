@@ -52,17 +52,10 @@ engine::Routine IronSourceRewardedVideo::ShowRoutine() {
   const float start = engine().time().time;
   const float timeout = kShowTimeout;
   std::string error;
-  while (!rewardedVideoAvailability_) {
-    if (!clients::Device::Of(engine()).reachable()) {
-      error = clients::ReachabilityName(clients::Reachability::NotReachable);
-      break;
-    }
-    if (engine().time().time - start > timeout) {
-      error = "Timeout";
-      break;
-    }
-    co_await engine::NextFrame{};
-  }
+  // Named first: g++ 12 can destroy a temporary inside a co_await expression twice.
+  std::function<bool()> ready = [this] { return rewardedVideoAvailability_; };
+  engine::Routine wait = WaitForAd(engine(), ready, start, timeout, error);
+  co_await std::move(wait);
   Showing = false;
   if (network().IsRewardedVideoAvailable()) {
     Report(&IAdsAnalytics::LogEvent_VideoAds_ShowReady);
