@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "engine/core/Log.h"
 #include "screens/TutorialTexts.h"
 
@@ -20,7 +22,8 @@ class TutorialTextsTest : public ::testing::Test {
     return file;
   }
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("tutorial-texts-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    // CTest runs each case in its own process at the same time: the folder must differ per process.
+    dir_ = fs::temp_directory_path() / ("tutorial-texts-" + std::to_string(::getpid()));
     fs::create_directories(dir_);
   }
   void TearDown() override { fs::remove_all(dir_); }
