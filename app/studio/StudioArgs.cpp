@@ -49,6 +49,11 @@ const std::map<std::string, Option>& Options() {
          a.script = v;
          return !v.empty();
        }}},
+      {"--clock-start", {true, [](StudioArgs& a, const std::string& v) {
+         const auto start = driver::ClockStart::Parse(v);
+         if (start) a.clockStart = *start;
+         return start.has_value();
+       }}},
       {"--list-ui", {false, [](StudioArgs& a, const std::string&) { return a.listUi = true; }}},
       {"--width", {true, [](StudioArgs& a, const std::string& v) {
          long long n = 0;
@@ -92,12 +97,17 @@ bool StudioArgs::Parse(const std::vector<std::string>& args, std::string& error)
     error = "--screenshot needs a window (leave out --headless)";
     return false;
   }
+  if (clockStart.kind != driver::ClockStart::Kind::Now && script.empty() && !listUi) {
+    error = "--clock-start needs --script or --list-ui";
+    return false;
+  }
   return true;
 }
 
 std::string StudioArgs::Usage() {
   return "usage: studio [--headless] [--data-dir DIR] [--seed N] [--frames N [--screenshot FILE]]\n"
-         "              [--width W --height H] [--script FILE] [--list-ui]\n";
+         "              [--width W --height H] [--script FILE] [--list-ui]\n"
+         "              [--clock-start YYYY-MM-DDTHH:MM:SSZ|saved]\n";
 }
 
 std::filesystem::path StudioArgs::DataDir() const {

@@ -8,10 +8,14 @@
 //   --width W --height H   window size (default 450 x 800)
 //   --script FILE          play a scenario (see the README), exit 0 when every step held
 //   --list-ui              run the loading sequence headless, print the UI tree with paths
+//   --clock-start WHEN     with --script or --list-ui: the wall clock starts at WHEN, an ISO 8601
+//                          moment or "saved" (the last-seen stamp in the data folder)
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "driver/ClockStart.h"
 
 struct StudioArgs {
   bool headless = false;
@@ -24,6 +28,7 @@ struct StudioArgs {
   bool help = false;
   std::filesystem::path script;
   bool listUi = false;
+  driver::ClockStart clockStart;
 
   // False with a message in `error` for an unknown option or a bad value.
   bool Parse(const std::vector<std::string>& args, std::string& error);

@@ -17,6 +17,7 @@ int RunDriver(const StudioArgs& args) {
   session.headless = args.headless || args.listUi;
   session.width = args.width;
   session.height = args.height;
+  session.clockStart = args.clockStart;
   if (args.listUi) return driver::ScenarioCommandLine::ListUi(session, std::cout, std::cerr);
   return driver::ScenarioCommandLine::RunScript(session, args.script, std::cout, std::cerr);
 }

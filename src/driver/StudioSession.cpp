@@ -1,8 +1,11 @@
 #include "driver/StudioSession.h"
 
+#include <nlohmann/json.hpp>
 #include <system_error>
 
 #include "driver/ScriptClock.h"
+#include "economy/OfflineStamp.h"
+#include "economy/UserData.h"
 #include "engine/audio/SdlAudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -24,6 +27,26 @@ StudioSession::StudioSession(StudioSessionOptions options) : options_(std::move(
   // Headless the clock starts at the real time but then moves only with frames and scripts.
   Launch(std::move(platform),
          window ? ScriptClock::FollowingRealTime() : ScriptClock::Manual(std::chrono::system_clock::now()));
+  StartClock();
+}
+
+void StudioSession::StartClock() {
+  const ClockStart& start = options_.clockStart;
+  if (start.kind == ClockStart::Kind::At) clock_->Advance(start.at - clock_->NowUtc());
+  if (start.kind != ClockStart::Kind::Saved) return;
+  // Read quietly: the game reads the record for real during its loading sequence and reports
+  // what is wrong with it there.
+  const auto record = nlohmann::json::parse(engine_->prefs().GetString(UserData::kDataKey), nullptr, false);
+  const auto stamp = record.is_object() ? record.find("offlineTime") : record.end();
+  const auto saved = stamp != record.end() && stamp->is_string()
+                         ? OfflineStamp::Decode(stamp->get_ref<const std::string&>())
+                         : std::nullopt;
+  if (!saved) {
+    engine::Log::Warning("scenario: no last-seen stamp in " + options_.dataDir.string() +
+                         "; the clock starts at the real time");
+    return;
+  }
+  clock_->Advance(*saved - clock_->NowUtc());
 }
 
 StudioSession::~StudioSession() { Quit(); }

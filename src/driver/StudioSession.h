@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "driver/ClockStart.h"
 #include "driver/GameSession.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ struct StudioSessionOptions {
   uint64_t seed = 1;
   bool headless = true;
   int width = 450, height = 800;
+  ClockStart clockStart;
 };
 
 class StudioSession final : public GameSession {
@@ -45,6 +47,8 @@ class StudioSession final : public GameSession {
  private:
   void Launch(std::unique_ptr<engine::Platform> platform, std::unique_ptr<ScriptClock> clock);
   std::unique_ptr<engine::Platform> MakePlatform() const;
+  // Moves the fresh clock to where the options say it starts.
+  void StartClock();
 
   StudioSessionOptions options_;
   std::unique_ptr<engine::Engine> engine_;

@@ -1,10 +1,14 @@
 #include "economy/UserData.h"
 
+#include <charconv>
+#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <variant>
 #include <vector>
 
+#include "economy/IncomeRules.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
 
@@ -15,12 +19,19 @@ namespace {
 
 using Field = std::variant<bool UserData::*, int32_t UserData::*, float UserData::*, std::string UserData::*>;
 
+constexpr double kNoLimit = std::numeric_limits<double>::infinity();
+constexpr double kRoomMax = IncomeRules::kMaxUpgradeLevel;
+
+// A number outside [lo, hi] is one the game never writes; it is brought to the nearest bound.
 struct Member {
   const char* name;
   Field field;
+  double lo = -kNoLimit;
+  double hi = kNoLimit;
 };
 
-// The JSON members in declaration order; money has its own key.
+// The JSON members in declaration order; money has its own key. A negative room level reads as
+// a locked room, which 0 keeps.
 const Member kMembers[] = {
     {"sound", &UserData::sound},
     {"vibrate", &UserData::vibrate},
@@ -31,23 +42,23 @@ const Member kMembers[] = {
     {"tutorialFirstSongLab", &UserData::tutorialFirstSongLab},
     {"tutorialStatistic", &UserData::tutorialStatistic},
     {"tutorialFirstStatistic", &UserData::tutorialFirstStatistic},
-    {"experience", &UserData::experience},
-    {"savedExperience", &UserData::savedExperience},
-    {"level", &UserData::level},
-    {"graphic", &UserData::graphic},
-    {"fansTotal", &UserData::fansTotal},
-    {"milestone", &UserData::milestone},
-    {"upgradeVocal", &UserData::upgradeVocal},
-    {"upgradeGuitar", &UserData::upgradeGuitar},
-    {"upgradePiano", &UserData::upgradePiano},
-    {"upgradeBass", &UserData::upgradeBass},
-    {"upgradeDrum", &UserData::upgradeDrum},
-    {"upgradeStorage", &UserData::upgradeStorage},
-    {"upgradeProduction", &UserData::upgradeProduction},
-    {"upgradeMarketing", &UserData::upgradeMarketing},
-    {"upgradeHRD", &UserData::upgradeHRD},
-    {"upgradeManagement", &UserData::upgradeManagement},
-    {"boostTime", &UserData::boostTime},
+    {"experience", &UserData::experience, 0},
+    {"savedExperience", &UserData::savedExperience, 0},
+    {"level", &UserData::level, 1},
+    {"graphic", &UserData::graphic, 0, 2},
+    {"fansTotal", &UserData::fansTotal, 0},
+    {"milestone", &UserData::milestone, 1, UserData::kMilestoneAfterLast},
+    {"upgradeVocal", &UserData::upgradeVocal, 0, kRoomMax},
+    {"upgradeGuitar", &UserData::upgradeGuitar, 0, kRoomMax},
+    {"upgradePiano", &UserData::upgradePiano, 0, kRoomMax},
+    {"upgradeBass", &UserData::upgradeBass, 0, kRoomMax},
+    {"upgradeDrum", &UserData::upgradeDrum, 0, kRoomMax},
+    {"upgradeStorage", &UserData::upgradeStorage, 0, kRoomMax},
+    {"upgradeProduction", &UserData::upgradeProduction, 0, kRoomMax},
+    {"upgradeMarketing", &UserData::upgradeMarketing, 0, kRoomMax},
+    {"upgradeHRD", &UserData::upgradeHRD, 0, kRoomMax},
+    {"upgradeManagement", &UserData::upgradeManagement, 0, kRoomMax},
+    {"boostTime", &UserData::boostTime, 0},
     {"offlineTime", &UserData::offlineTime},
 };
 
@@ -84,17 +95,38 @@ bool Read(const Json& j, std::string& out) {
   return true;
 }
 
-// Fills `record` from the members of `object` that have the right type; returns the names of
-// those that do not.
-std::vector<std::string> Fill(UserData& record, const Json& object) {
-  std::vector<std::string> wrong;
+template <class V>
+bool Clamp(V& value, double lo, double hi) {
+  if constexpr (std::is_arithmetic_v<V> && !std::is_same_v<V, bool>) {
+    const double v = static_cast<double>(value);
+    if (v < lo) value = static_cast<V>(lo);
+    else if (v > hi) value = static_cast<V>(hi);
+    return v < lo || v > hi;
+  } else {
+    return false;
+  }
+}
+
+struct FillResult {
+  std::vector<std::string> wrongType;
+  std::vector<std::string> outOfRange;
+};
+
+// Fills `record` from the members of `object` that have the right type, bringing numbers into
+// the range the game itself produces.
+FillResult Fill(UserData& record, const Json& object) {
+  FillResult result;
   for (const Member& m : kMembers) {
     auto it = object.find(m.name);
     if (it == object.end()) continue;  // an older record: the default stands
-    bool ok = std::visit([&](auto field) { return Read(*it, record.*field); }, m.field);
-    if (!ok) wrong.push_back(m.name);
+    std::visit(
+        [&](auto field) {
+          if (!Read(*it, record.*field)) result.wrongType.push_back(m.name);
+          else if (Clamp(record.*field, m.lo, m.hi)) result.outOfRange.push_back(m.name);
+        },
+        m.field);
   }
-  return wrong;
+  return result;
 }
 
 std::string Joined(const std::vector<std::string>& names) {
@@ -116,9 +148,33 @@ std::string UserData::KeepAside(const std::string& key, const std::string& text)
   return aside;
 }
 
+namespace {
+
+std::string NumberText(float f) {
+  char buffer[32];
+  auto end = std::to_chars(buffer, buffer + sizeof buffer, f).ptr;
+  return std::string(buffer, end);
+}
+
+// The text stored under `key`, or nothing when the key is missing. A value of another type
+// is as unreadable as bad text: it is kept aside as text, with one error line.
+std::optional<std::string> StoredText(const char* key) {
+  const engine::PrefsType type = PlayerPrefs::TypeOf(key);
+  if (type == engine::PrefsType::None) return std::nullopt;
+  if (type == engine::PrefsType::String) return PlayerPrefs::GetString(key);
+  const bool whole = type == engine::PrefsType::Int;
+  const std::string value = whole ? std::to_string(PlayerPrefs::GetInt(key)) : NumberText(PlayerPrefs::GetFloat(key));
+  const std::string aside = UserData::KeepAside(key, value);
+  engine::Log::Error(std::string("UserData: the saved \"") + key + "\" is " + (whole ? "a whole" : "a decimal") +
+                     " number, not text; it is not used (the value is kept under \"" + aside + "\")");
+  return std::nullopt;
+}
+
+}  // namespace
+
 UserData UserData::Load() {
   UserData record;
-  const std::string text = PlayerPrefs::GetString(kDataKey, "");
+  const std::string text = StoredText(kDataKey).value_or("");
   if (text.empty()) return record;
 
   Json object = Json::parse(text, nullptr, false);
@@ -128,22 +184,31 @@ UserData UserData::Load() {
                        aside + "\")");
     return record;
   }
-  const std::vector<std::string> wrong = Fill(record, object);
-  if (!wrong.empty()) {
+  const FillResult filled = Fill(record, object);
+  if (!filled.wrongType.empty()) {
     const std::string aside = KeepAside(kDataKey, text);
-    engine::Log::Error("UserData: member(s) " + Joined(wrong) +
+    engine::Log::Error("UserData: member(s) " + Joined(filled.wrongType) +
                        " of the saved record have the wrong type and keep their defaults (the saved text is kept under \"" +
                        aside + "\")");
   }
+  if (!filled.outOfRange.empty())
+    engine::Log::Warning("UserData: member(s) " + Joined(filled.outOfRange) +
+                         " of the saved record were out of range and were brought to the nearest value the game uses");
   return record;
 }
 
 void UserData::LoadBigInteger() {
   const std::string current = money.ToString();
-  const std::string text = PlayerPrefs::GetString(kMoneyKey, current);
-  if (BigInteger::TryParse(text, money)) return;
-  const std::string aside = KeepAside(kMoneyKey, text);
-  engine::Log::Error("UserData: the saved money is not a whole number; keeping " + current +
+  const std::optional<std::string> text = StoredText(kMoneyKey);
+  if (!text) return;
+  // Printing and the short form grow faster than the length of the number; no real amount
+  // comes near this bound.
+  const std::size_t digits = text->size() - (text->starts_with('-') ? 1 : 0);
+  if (digits <= kMaxMoneyDigits && BigInteger::TryParse(*text, money)) return;
+  const std::string aside = KeepAside(kMoneyKey, *text);
+  const std::string why = digits > kMaxMoneyDigits ? "has more than " + std::to_string(kMaxMoneyDigits) + " digits"
+                                                   : "is not a whole number";
+  engine::Log::Error("UserData: the saved money " + why + "; keeping " + current +
                      " (the saved text is kept under \"" + aside + "\")");
 }
 

@@ -2,6 +2,7 @@
 // The one persistent record of a player. It lives in the preferences store as two keys: "_data"
 // (every field but money, as a JSON object in declaration order) and "Money" (decimal text).
 // Only the game manager loads and saves it.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -40,13 +41,19 @@ class UserData {
 
   static constexpr const char* kDataKey = "_data";
   static constexpr const char* kMoneyKey = "Money";
+  // Six statistics milestones; the seventh value means every one was claimed.
+  static constexpr int32_t kMilestoneAfterLast = 7;
+  static constexpr std::size_t kMaxMoneyDigits = 10000;
 
   UserData() = default;
 
   // The record under "_data"; members it lacks keep their defaults and money is 100. Text that
-  // cannot be read is kept aside under "_data.unreadable" (see KeepAside) and logged once.
+  // cannot be read (or a value that is not text) is kept aside under "_data.unreadable" (see
+  // KeepAside) and logged once; numbers the game never produces are brought into range, with
+  // one warning naming them.
   static UserData Load();
-  // Money from "Money", or the current money when the key is missing or unreadable.
+  // Money from "Money", or the current money when the key is missing or unreadable (not text,
+  // not a whole number, or longer than kMaxMoneyDigits).
   void LoadBigInteger();
   // Writes "_data" and flushes the store.
   void Save();

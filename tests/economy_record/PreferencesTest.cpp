@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <bit>
+#include <csignal>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -108,22 +113,71 @@ TEST_F(PreferencesFile, MissingFileIsAQuietFirstLaunch) {
   EXPECT_EQ(Preferences(fresh.file()).GetInt("x"), 1);
 }
 
+// Caps the size of files this process may write while it lives, so a write fails as it would on
+// a full disk (the cap holds even for root).
+class FileSizeCap {
+ public:
+  explicit FileSizeCap(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    previous_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit cap = saved_;
+    cap.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &cap);
+  }
+  ~FileSizeCap() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previous_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*previous_)(int) = nullptr;
+};
+
 TEST_F(PreferencesFile, FailedFlushReportsAndLeavesTheOldFile) {
   store().SetInt("money", 100);
   ASSERT_TRUE(store().Flush());
   const std::string before = ReadFile(file_);
-  // A folder where the temporary file must go makes the write fail.
-  std::filesystem::create_directory(file_.string() + ".tmp");
   store().SetInt("money", 200);
   LogCapture log;
-  EXPECT_FALSE(store().Flush());
+  {
+    FileSizeCap full(8);
+    EXPECT_FALSE(store().Flush());
+  }
   EXPECT_EQ(log.Count(LogLevel::Error, "could not save"), 1);
   EXPECT_EQ(ReadFile(file_), before);
   EXPECT_TRUE(store().dirty());
+  EXPECT_TRUE(FilesStartingWith(folder_, "prefs.json.tmp").empty());
 
-  std::filesystem::remove(file_.string() + ".tmp");
   EXPECT_TRUE(store().Flush());
   EXPECT_EQ(Reopen().GetInt("money"), 200);
+}
+
+// Whatever sits on the temporary name is left alone, and saving goes on beside it.
+TEST_F(PreferencesFile, SomethingOnTheTemporaryNameIsReportedOnceAndSavingGoesOn) {
+  const std::filesystem::path temp = file_.string() + ".tmp";
+  using Make = void (*)(const std::filesystem::path&);
+  const std::pair<const char*, Make> blockers[] = {
+      {"folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
+      {"pipe", [](const std::filesystem::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
+      {"link to a device", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/null", p); }},
+  };
+  for (const auto& [name, make] : blockers) {
+    SCOPED_TRACE(name);
+    for (const auto& f : FilesStartingWith(folder_, "prefs.json")) std::filesystem::remove_all(f);
+    make(temp);
+    Preferences& p = Reopen();
+    LogCapture log;
+    for (int money = 1; money <= 3; ++money) {
+      p.SetInt("money", money);
+      EXPECT_TRUE(p.Flush());
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error, "is in the way"), 1);
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file_)));
+    EXPECT_EQ(Reopen().GetInt("money"), 3);
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(temp)));  // not ours to remove
+  }
 }
 
 // A store of three entries, damaged in different ways. Each case says which entries must
@@ -192,6 +246,56 @@ TEST_F(PreferencesFile, UnreadableStoreKeepsWhatCanBeReadAndMovesTheFileAside) {
     EXPECT_EQ(again.GetInt("a", -1), d.a ? 1 : -1);
     EXPECT_EQ(again.GetString("c", "-"), d.c ? "three" : "-");
   }
+}
+
+// Things that are not a readable file where the save should be: each is moved aside whole and
+// the game goes on from defaults instead of failing, blocking or reading without end.
+TEST_F(PreferencesFile, ASaveThatIsNotAReadableFileIsMovedAside) {
+  using Make = void (*)(const std::filesystem::path&);
+  struct Case {
+    const char* name;
+    Make make;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"folder", [](const std::filesystem::path& p) { std::filesystem::create_directories(p / "inside"); }, "it is a folder"},
+      {"pipe with no writer", [](const std::filesystem::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); },
+       "not a regular file"},
+      {"link to an endless device", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); },
+       "not a regular file"},
+      {"link to nowhere readable", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/proc/self/mem", p); },
+       "could not be read"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& f : FilesStartingWith(folder_, "prefs.json")) std::filesystem::remove_all(f);
+    c.make(file_);
+    const auto kind = std::filesystem::symlink_status(file_).type();
+
+    LogCapture log;
+    Preferences& p = Reopen();
+    EXPECT_FALSE(p.HasKey("anything"));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Count(LogLevel::Error, c.reason), 1);
+    const auto aside = FilesStartingWith(folder_, "prefs.json.bad-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(std::filesystem::symlink_status(aside[0]).type(), kind);
+    EXPECT_TRUE(log.Contains(aside[0].string()));
+
+    p.SetInt("x", 7);
+    EXPECT_TRUE(p.Flush());
+    EXPECT_EQ(Reopen().GetInt("x"), 7);
+  }
+}
+
+TEST_F(PreferencesFile, ASaveItMayNotOpenIsMovedAside) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+  WriteFile(file_, "whatever");
+  std::filesystem::permissions(file_, std::filesystem::perms::none);
+  LogCapture log;
+  Reopen();
+  EXPECT_EQ(log.Count(LogLevel::Error, "Permission denied"), 1);
+  EXPECT_EQ(FilesStartingWith(folder_, "prefs.json.bad-").size(), 1u);
 }
 
 TEST_F(PreferencesFile, EachDamagedFileIsKeptSeparately) {

@@ -213,6 +213,88 @@ TEST_F(UserDataStore, UnreadableMoneyKeepsTheCurrentAmount) {
   }
 }
 
+// A number stored where text belongs is no more readable than bad text: it is kept, reported
+// and not used, rather than silently read as the default and overwritten by the next save.
+TEST_F(UserDataStore, AValueOfTheWrongTypeIsKeptAsideAndReported) {
+  struct Case {
+    const char* key;
+    void (*store)();
+    const char* kept;
+  };
+  const Case cases[] = {
+      {"Money", [] { PlayerPrefs::SetInt("Money", 12345); }, "12345"},
+      {"Money", [] { PlayerPrefs::SetFloat("Money", 2.5f); }, "2.5"},
+      {"_data", [] { PlayerPrefs::SetFloat("_data", 1.5f); }, "1.5"},
+      {"_data", [] { PlayerPrefs::SetInt("_data", 7); }, "7"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " " + c.kept);
+    PlayerPrefs::DeleteAll();
+    c.store();
+    LogCapture log;
+    const UserData d = Launch();
+    EXPECT_EQ(d.ToJson(), UserData().ToJson());
+    EXPECT_EQ(d.money, 100);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Count(LogLevel::Error, std::string("\"") + c.key + "\" is a"), 1);
+    EXPECT_EQ(PlayerPrefs::GetString(std::string(c.key) + ".unreadable", "?"), c.kept);
+  }
+}
+
+TEST_F(UserDataStore, NumbersTheGameNeverWritesAreBroughtIntoRangeWithOneWarning) {
+  PlayerPrefs::SetString("_data", R"({"experience":-3,"savedExperience":-0.5,"level":-200,"graphic":9,)"
+                                  R"("fansTotal":-1.5,"milestone":2147483647,"upgradeVocal":2147483647,)"
+                                  R"("upgradeGuitar":-5,"upgradePiano":30,"upgradeBass":0,"boostTime":-2147483648,)"
+                                  R"("BGM":false})");
+  LogCapture log;
+  const UserData d = Launch();
+  EXPECT_EQ(d.experience, 0);
+  EXPECT_EQ(d.savedExperience, 0);
+  EXPECT_EQ(d.level, 1);
+  EXPECT_EQ(d.graphic, 2);
+  EXPECT_EQ(d.fansTotal, 0);
+  EXPECT_EQ(d.milestone, 7);
+  EXPECT_EQ(d.upgradeVocal, 30);
+  EXPECT_EQ(d.upgradeGuitar, 0);
+  EXPECT_EQ(d.upgradePiano, 30);
+  EXPECT_EQ(d.boostTime, 0);
+  EXPECT_FALSE(d.BGM);
+  ASSERT_EQ(log.Lines().size(), 1u);
+  const std::string named = "experience, savedExperience, level, graphic, fansTotal, milestone, upgradeVocal, upgradeGuitar, boostTime";
+  EXPECT_EQ(log.Count(LogLevel::Warning, named + " of the saved record were out of range"), 1);
+
+  PlayerPrefs::SetString("_data", R"({"milestone":-4,"level":2147483647,"graphic":-1})");
+  log.Clear();
+  const UserData low = Launch();
+  EXPECT_EQ(low.milestone, 1);
+  EXPECT_EQ(low.level, 2147483647);  // high levels are earned, not forged
+  EXPECT_EQ(low.graphic, 0);
+  EXPECT_EQ(log.Count(LogLevel::Warning, "graphic, milestone of"), 1);
+}
+
+TEST_F(UserDataStore, MoneyTextBeyondTheDigitBoundIsUnreadable) {
+  const std::string longest(UserData::kMaxMoneyDigits, '9');
+  const std::pair<std::string, bool> cases[] = {
+      {longest, true}, {"-" + longest, true}, {longest + "9", false}, {"-" + longest + "9", false},
+      {std::string(1000000, '7'), false},
+  };
+  for (const auto& [text, readable] : cases) {
+    SCOPED_TRACE(text.size());
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::SetString("Money", text);
+    LogCapture log;
+    const UserData d = Launch();
+    if (readable) {
+      EXPECT_EQ(d.money.ToString(), text);
+      EXPECT_TRUE(log.Lines().empty());
+    } else {
+      EXPECT_EQ(d.money, 100);
+      EXPECT_EQ(log.Count(LogLevel::Error, "more than 10000 digits"), 1);
+      EXPECT_EQ(PlayerPrefs::GetString("Money.unreadable"), text);
+    }
+  }
+}
+
 TEST_F(UserDataStore, KeptTextIsNeverOverwrittenNorDuplicated) {
   PlayerPrefs::SetString("_data.unreadable", "older damage");
   PlayerPrefs::SetString("_data", "new damage");

@@ -4,9 +4,9 @@
 // reads give their defaults and writes are dropped, with one warning until a store is bound.
 #include <string>
 
-namespace engine {
+#include "engine/core/Preferences.h"
 
-class Preferences;
+namespace engine {
 
 class PlayerPrefs {
  public:
@@ -20,6 +20,7 @@ class PlayerPrefs {
   static void SetString(const std::string& key, const std::string& value);
   static std::string GetString(const std::string& key, const std::string& defaultValue = "");
   static bool HasKey(const std::string& key);
+  static PrefsType TypeOf(const std::string& key);
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
   // Flushes the store to disk; false when that failed or nothing is bound.

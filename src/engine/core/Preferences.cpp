@@ -1,6 +1,7 @@
 #include "engine/core/Preferences.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,8 +9,6 @@
 #include <cmath>
 #include <cstring>
 #include <ctime>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -189,6 +188,29 @@ bool SyncFolder(const fs::path& folder) {
   return ok;
 }
 
+// Reads a save that is a plain file; anything else in its place (a folder, a pipe, a device
+// behind a link) is reported instead of read, since reading it could fail, block or never end.
+// Returns why it could not be read, or an empty string.
+std::string ReadWhole(const fs::path& file, std::string& text) {
+  int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::string("it could not be opened: ") + std::strerror(errno);
+  struct stat st {};
+  std::string problem;
+  if (::fstat(fd, &st) != 0) problem = std::string("it could not be examined: ") + std::strerror(errno);
+  else if (S_ISDIR(st.st_mode)) problem = "it is a folder";
+  else if (!S_ISREG(st.st_mode)) problem = "it is not a regular file";
+  char buffer[1 << 16];
+  while (problem.empty()) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) problem = std::string("it could not be read: ") + std::strerror(errno);
+    if (n <= 0) break;
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return problem;
+}
+
 bool FlushFailed(const fs::path& file, const std::string& step, int err) {
   Log::Error("Preferences: could not save " + file.string() + " (" + step + ": " + std::strerror(err) +
              "); the previous file is untouched");
@@ -197,7 +219,9 @@ bool FlushFailed(const fs::path& file, const std::string& step, int err) {
 
 }  // namespace
 
-Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) { Read(); }
+Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)), temp_(file_.string() + ".tmp") {
+  Read();
+}
 
 void Preferences::SetInt(const std::string& key, int value) {
   values_[key] = value;
@@ -234,6 +258,13 @@ std::string Preferences::GetString(const std::string& key, const std::string& de
 
 bool Preferences::HasKey(const std::string& key) const { return values_.count(key) != 0; }
 
+PrefsType Preferences::TypeOf(const std::string& key) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return PrefsType::None;
+  constexpr PrefsType kTypes[] = {PrefsType::Int, PrefsType::Float, PrefsType::String};
+  return kTypes[it->second.index()];
+}
+
 void Preferences::DeleteKey(const std::string& key) {
   if (values_.erase(key) != 0) dirty_ = true;
 }
@@ -268,9 +299,8 @@ bool Preferences::Flush() {
   std::error_code ec;
   fs::create_directories(folder, ec);
 
-  fs::path temp = file_;
-  temp += ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  int fd = OpenTemp();
+  const fs::path temp = temp_;
   if (fd < 0) return FlushFailed(file_, "create " + temp.filename().string(), errno);
   bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
   int err = errno;
@@ -298,17 +328,41 @@ bool Preferences::Flush() {
   return true;
 }
 
+int Preferences::OpenTemp() {
+  // No link is followed and no pipe waited on: the temporary file is renamed over the save.
+  constexpr int kFlags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+  int fd = ::open(temp_.c_str(), kFlags, 0644);
+  struct stat st {};
+  if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) return fd;
+  const int err = errno;
+  if (fd >= 0) ::close(fd);
+  std::error_code ec;
+  const fs::file_status status = fs::symlink_status(temp_, ec);
+  if (ec || !fs::exists(status) || fs::is_regular_file(status)) {
+    errno = err;
+    return -1;  // not in the way: a real failure, such as a read-only folder
+  }
+  // Something that is not ours sits on the temporary name; it is left alone and saving moves to
+  // a free name, once and for the rest of the run.
+  fs::path other = temp_;
+  for (int n = 2; fs::exists(fs::symlink_status(other, ec)); ++n) other = temp_.string() + "-" + std::to_string(n);
+  Log::Error("Preferences: " + temp_.string() + " is in the way and is not a file; saving through " +
+             other.string() + " instead");
+  temp_ = other;
+  return ::open(temp_.c_str(), kFlags, 0644);
+}
+
 void Preferences::Read() {
   std::error_code ec;
   if (!fs::exists(file_, ec)) return;  // first launch
-  std::ifstream in(file_, std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!in && !in.eof()) {
-    KeepAside("it could not be read");
+  std::string text;
+  const std::string problem = ReadWhole(file_, text);
+  if (!problem.empty()) {
+    KeepAside(problem);
     return;
   }
-  const std::string problem = Parse(text);
-  if (!problem.empty()) KeepAside(problem);
+  const std::string damage = Parse(text);
+  if (!damage.empty()) KeepAside(damage);
 }
 
 std::string Preferences::Parse(const std::string& text) {

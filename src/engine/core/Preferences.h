@@ -11,6 +11,8 @@
 
 namespace engine {
 
+enum class PrefsType { None, Int, Float, String };
+
 class Preferences {
  public:
   // Reads `file` if it exists.
@@ -24,6 +26,8 @@ class Preferences {
   float GetFloat(const std::string& key, float defaultValue = 0) const;
   std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
   bool HasKey(const std::string& key) const;
+  // The type of the value stored under `key` (None when there is none).
+  PrefsType TypeOf(const std::string& key) const;
   void DeleteKey(const std::string& key);
   void DeleteAll();
 
@@ -40,9 +44,12 @@ class Preferences {
   // read, or an empty string when the whole text is sound.
   std::string Parse(const std::string& text);
   void KeepAside(const std::string& reason);
+  // The temporary file of a flush, opened for writing; -1 (errno set) when it cannot be.
+  int OpenTemp();
   template <class T>
   T Get(const std::string& key, T defaultValue) const;
   std::filesystem::path file_;
+  std::filesystem::path temp_;
   std::map<std::string, Value> values_;
   bool dirty_ = false;
 };

@@ -25,6 +25,8 @@ void SetActive(const engine::Ref<T>& ref, bool active) {
 
 std::string Short(const BigInteger& value) { return BigIntegerFormatter::FormatWithSuffix(value); }
 
+static_assert(UserData::kMilestoneAfterLast == UIStatistic::kMilestones + 1, "the saved milestone range follows the tab");
+
 }  // namespace
 
 void UIStatistic::Created() {
@@ -64,7 +66,7 @@ void UIStatistic::InitStatistic(int32_t id) {
   if (row.bonus) row.bonus->SetText("+$" + Short(BigInteger::FromFloat(term)) + "/s");
 }
 
-int32_t UIStatistic::CountAtTarget(int32_t target) const {
+int32_t UIStatistic::CountAtTarget(int64_t target) const {
   GameManager* gm = GameManager::Instance();
   int32_t count = 0;
   for (int32_t id = 0; gm && id < kRooms; ++id)
@@ -73,7 +75,7 @@ int32_t UIStatistic::CountAtTarget(int32_t target) const {
 }
 
 void UIStatistic::ShowMilestone(int32_t milestone) {
-  const int32_t target = TargetLevel(milestone);
+  const int64_t target = TargetLevel(milestone);
   if (description)
     description->SetText("Upgrade all studios to Lvl " + std::to_string(target) + " to receive reward");
   if (level) level->SetText("Lvl " + std::to_string(target));
@@ -105,7 +107,7 @@ void UIStatistic::Claim() {
   MenuFeedback::Click(SFX::WIN);
   const int32_t milestone = gm->Milestone();
   // A tap that slipped in after the last milestone must not pay a seventh time.
-  if (milestone > kMilestones) return;
+  if (milestone < 1 || milestone > kMilestones) return;
   const BigInteger amount = Reward(milestone);
   gm->SetMoney(gm->Money() + amount);
   if (rewardClaim) rewardClaim->SetText("+$" + Short(amount));

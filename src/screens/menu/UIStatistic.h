@@ -57,7 +57,8 @@ class UIStatistic : public engine::Component {
   void InitStatistic(int32_t id);
 
   // Target level and reward of milestone m.
-  static int32_t TargetLevel(int32_t milestone) { return milestone * kLevelPerMilestone; }
+  // Widened: the product must not wrap whatever milestone it is asked about.
+  static int64_t TargetLevel(int32_t milestone) { return int64_t{milestone} * kLevelPerMilestone; }
   static BigInteger Reward(int32_t milestone) { return BigInteger(milestone) * kRewardPerMilestone; }
 
   const std::string& IntroductionText(int32_t id) const { return introText_[id == 0 ? 0 : 1]; }
@@ -65,7 +66,7 @@ class UIStatistic : public engine::Component {
 
  private:
   void ShowMilestone(int32_t milestone);
-  int32_t CountAtTarget(int32_t target) const;
+  int32_t CountAtTarget(int64_t target) const;
   void RestartBanner();
   engine::Routine TypingText(int32_t id);
   void EndTyping(int32_t id);
