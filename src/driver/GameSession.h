@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "clients/common/EventLog.h"
 #include "economy/UISTATE.h"
 
 namespace engine {
@@ -32,6 +33,9 @@ class GameSession {
   // Quits as a player would (quit hooks and flushes) and launches the game again on the same
   // data folder and wall clock.
   virtual void Restart() = 0;
+  // Where the event log stood as the game now running was launched (before it was built), so
+  // expectations about events see only this launch's.
+  virtual clients::EventLog::Mark launchEvents() const = 0;
   // The current screen state; nothing when the game has no screen manager (yet).
   virtual std::optional<UISTATE> screenState() = 0;
   // Writes the frame last shown as PNG; `why` says what went wrong or why it was skipped.

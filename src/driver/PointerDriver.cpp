@@ -25,15 +25,29 @@ void PointerDriver::Tap(engine::Vec2 screen) {
   session_.StepFrame();
 }
 
-void PointerDriver::Drag(engine::Vec2 from, engine::Vec2 to, double seconds) {
-  const int steps = std::max(4, static_cast<int>(std::ceil(seconds / GameSession::kFrameSeconds - 1e-9)));
-  if (engine::Input* in = input()) in->PointerDown(0, from);
+void PointerDriver::Hold(engine::Vec2 screen, double seconds) {
+  if (engine::Input* in = input()) in->PointerDown(0, screen);
   session_.StepFrame();
-  for (int i = 1; i <= steps; ++i) {
-    if (engine::Input* in = input()) in->PointerMove(0, engine::Lerp(from, to, static_cast<float>(i) / steps));
-    session_.StepFrame();
+  const int frames = static_cast<int>(std::llround(seconds / GameSession::kFrameSeconds));
+  for (int i = 1; i < frames; ++i) session_.StepFrame();
+  if (engine::Input* in = input()) in->PointerUp(0, screen);
+  session_.StepFrame();
+}
+
+void PointerDriver::Drag(const std::vector<engine::Vec2>& points, double seconds) {
+  if (points.empty()) return;
+  const double legSeconds = seconds / static_cast<double>(std::max<size_t>(1, points.size() - 1));
+  const int steps = std::max(4, static_cast<int>(std::ceil(legSeconds / GameSession::kFrameSeconds - 1e-9)));
+  if (engine::Input* in = input()) in->PointerDown(0, points.front());
+  session_.StepFrame();
+  for (size_t leg = 1; leg < points.size(); ++leg) {
+    for (int i = 1; i <= steps; ++i) {
+      const engine::Vec2 at = engine::Lerp(points[leg - 1], points[leg], static_cast<float>(i) / steps);
+      if (engine::Input* in = input()) in->PointerMove(0, at);
+      session_.StepFrame();
+    }
   }
-  if (engine::Input* in = input()) in->PointerUp(0, to);
+  if (engine::Input* in = input()) in->PointerUp(0, points.back());
   session_.StepFrame();
 }
 

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "driver/PrefFixture.h"
 #include "driver/ScenarioParser.h"
 #include "driver/ScenarioRunner.h"
 #include "driver/UiInspector.h"
@@ -14,6 +15,10 @@ int ScenarioCommandLine::RunScript(const StudioSessionOptions& options, const st
   if (!parsed.ok()) {
     for (const ScenarioError& e : parsed.errors) err << "studio: " << script.string() << ": " << e.Describe() << "\n";
     return 2;
+  }
+  if (std::string why = PrefFixture::Write(options.dataDir, parsed.fixtures); !why.empty()) {
+    err << "studio: " << script.string() << ": " << why << "\n";
+    return 1;
   }
   StudioSession session(options);
   ScenarioRunner runner(session);

@@ -2,7 +2,7 @@
 // Reads scenario text: one command per line, '#' starts a comment (at the start of a line or
 // after a space, outside double quotes). Words may be double-quoted to hold spaces; inside
 // quotes a backslash escapes a quote, a backslash or n (a line break). Every bad line is
-// reported, so a writer sees all mistakes at once.
+// reported, so a writer sees all mistakes at once. Fixtures (pref) come before every other step.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -19,6 +19,7 @@ struct ScenarioError {
 };
 
 struct ParsedScenario {
+  std::vector<ScenarioStep> fixtures;  // the pref lines, written before the game starts
   std::vector<ScenarioStep> steps;
   std::vector<ScenarioError> errors;
   bool ok() const { return errors.empty(); }

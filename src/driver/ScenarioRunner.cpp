@@ -1,9 +1,12 @@
 #include "driver/ScenarioRunner.h"
 
-#include <charconv>
+#include <chrono>
 #include <cmath>
 #include <exception>
+#include <thread>
 
+#include "driver/CanvasPoint.h"
+#include "driver/EventExpectation.h"
 #include "driver/GameSession.h"
 #include "driver/PointerDriver.h"
 #include "driver/ScreenStateName.h"
@@ -28,19 +31,6 @@ std::string Shown(const std::string& text) {
   std::string out = "\"";
   for (char c : text) out += c == '\n' ? std::string("\\n") : std::string(1, c);
   return out + "\"";
-}
-
-bool ParseFloat(std::string_view text, float& out) {
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc{} && end == text.data() + text.size() && std::isfinite(out);
-}
-
-// "x,y" in canvas units of the 720 x 1280 layout.
-bool ParseCanvasPoint(const std::string& text, Vec2& out) {
-  const size_t comma = text.find(',');
-  if (comma == std::string::npos) return false;
-  return ParseFloat(std::string_view(text).substr(0, comma), out.x) &&
-         ParseFloat(std::string_view(text).substr(comma + 1), out.y);
 }
 
 // A UI element that exists, is UI and is shown; "" or why not.
@@ -76,12 +66,35 @@ std::string Resolve(engine::Engine& engine, const std::string& target, bool star
   return {};
 }
 
+// How far from the expected point a world object may show and still be "near" it.
+constexpr float kNearCanvasUnits = 12;
+
+// Window pixels back to canvas units, the inverse of the root canvas mapping.
+Vec2 ScreenToCanvas(engine::Engine& engine, Vec2 screen) {
+  const Vec2 origin = engine::ui::CanvasToScreen(engine, {0, 0});
+  const Vec2 unit = engine::ui::CanvasToScreen(engine, {1, 1});
+  return {(screen.x - origin.x) / (unit.x - origin.x), (screen.y - origin.y) / (unit.y - origin.y)};
+}
+
+std::string CanvasText(Vec2 canvas) {
+  return std::to_string(std::lround(canvas.x)) + "," + std::to_string(std::lround(canvas.y));
+}
+
+std::string SecondsText(double seconds) {
+  std::string text = std::to_string(seconds);
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.back() == '.') text.pop_back();
+  return text + " s";
+}
+
 bool StepsFrames(ScenarioCommand c) {
   switch (c) {
     case ScenarioCommand::Wait:
+    case ScenarioCommand::WaitUntil:
     case ScenarioCommand::Frames:
     case ScenarioCommand::Tap:
     case ScenarioCommand::TapWorld:
+    case ScenarioCommand::Hold:
     case ScenarioCommand::Drag:
     case ScenarioCommand::Back:
     case ScenarioCommand::Pause:
@@ -138,9 +151,11 @@ std::string ScenarioRunner::Execute(const ScenarioStep& step) {
   const auto& a = step.args;
   switch (step.command) {
     case ScenarioCommand::Wait: return Wait(step.number);
+    case ScenarioCommand::WaitUntil: return WaitUntil(step);
     case ScenarioCommand::Frames: return Frames(static_cast<int>(step.number));
     case ScenarioCommand::Tap: return Tap(a[0]);
     case ScenarioCommand::TapWorld: return TapWorld(a[0]);
+    case ScenarioCommand::Hold: return Hold(step);
     case ScenarioCommand::Drag: return Drag(step);
     case ScenarioCommand::Back: PointerDriver(session_).Back(); return {};
     case ScenarioCommand::Pause: session_.engine().Pause(true); return {};
@@ -151,6 +166,12 @@ std::string ScenarioRunner::Execute(const ScenarioStep& step) {
     case ScenarioCommand::ExpectState: return ExpectState(a[0]);
     case ScenarioCommand::ExpectVisible: return ExpectShown(a[0], true);
     case ScenarioCommand::ExpectHidden: return ExpectShown(a[0], false);
+    case ScenarioCommand::ExpectWorld: return ExpectWorld(step);
+    case ScenarioCommand::ExpectEvent: return ExpectEvent(step, true);
+    case ScenarioCommand::ExpectNoEvent: return ExpectEvent(step, false);
+    case ScenarioCommand::ExpectRecord: return ExpectRecord(a[0], a[1]);
+    case ScenarioCommand::Repeat: return Repeat(step);
+    case ScenarioCommand::Pref: return "a fixture (pref) is written before the game starts, not played";
     case ScenarioCommand::Dump: return Dump(a[0]);
     case ScenarioCommand::Screenshot: return Screenshot(a[0]);
   }
@@ -185,12 +206,41 @@ std::string ScenarioRunner::TapWorld(const std::string& name) {
   return {};
 }
 
+std::string ScenarioRunner::WaitUntil(const ScenarioStep& step) {
+  using Clock = std::chrono::steady_clock;
+  const auto& a = step.args;
+  const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(GameSession::kFrameSeconds));
+  const Clock::time_point deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(step.number));
+  Clock::time_point next = Clock::now();
+  for (;;) {
+    const std::string seen = a[1] == "text" ? ExpectText(a[0], a[2]) : ExpectShown(a[0], a[1] == "visible");
+    if (seen.empty()) return {};
+    if (Clock::now() >= deadline) return "after " + SecondsText(step.number) + ": " + seen;
+    if (session_.engine().quitRequested()) return "the game quit while waiting: " + seen;
+    session_.StepFrame();
+    // One frame per 1/60 s of real time; a slow frame is not made up for by a burst.
+    next = std::max(next + frame, Clock::now() - frame);
+    std::this_thread::sleep_until(next);
+  }
+}
+
+std::string ScenarioRunner::Hold(const ScenarioStep& step) {
+  Vec2 at;
+  if (std::string why = Resolve(session_.engine(), step.args[0], true, at); !why.empty()) return why;
+  PointerDriver(session_).Hold(at, step.number);
+  return {};
+}
+
 std::string ScenarioRunner::Drag(const ScenarioStep& step) {
   engine::Engine& engine = session_.engine();
-  Vec2 from, to;
-  if (std::string why = Resolve(engine, step.args[0], true, from); !why.empty()) return "from: " + why;
-  if (std::string why = Resolve(engine, step.args[1], false, to); !why.empty()) return "to: " + why;
-  PointerDriver(session_).Drag(from, to, step.number);
+  std::vector<Vec2> points(step.args.size());
+  for (size_t i = 0; i < step.args.size(); ++i) {
+    if (std::string why = Resolve(engine, step.args[i], i == 0, points[i]); !why.empty()) {
+      const std::string which = i == 0 ? "from" : i + 1 == step.args.size() ? "to" : "point " + std::to_string(i + 1);
+      return which + ": " + why;
+    }
+  }
+  PointerDriver(session_).Drag(points, step.number);
   return {};
 }
 
@@ -219,6 +269,55 @@ std::string ScenarioRunner::ExpectShown(const std::string& path, bool visible) {
   const bool shown = UiInspector::IsVisible(*object);
   if (shown == visible) return {};
   return Quote(path) + (shown ? " is shown" : " is not shown");
+}
+
+std::string ScenarioRunner::ExpectWorld(const ScenarioStep& step) {
+  engine::Engine& engine = session_.engine();
+  const std::string& name = step.args[0];
+  GameObject* object = WorldInspector::Find(engine, name);
+  if (!object) return "there is no world object " + Quote(name);
+  const bool active = object->activeInHierarchy();
+  if (step.args[1] == "active" || step.args[1] == "inactive") {
+    if (active == (step.args[1] == "active")) return {};
+    return Quote(name) + (active ? " is active" : " is inactive");
+  }
+  if (!active) return Quote(name) + " is inactive";
+  const std::optional<Vec2> screen = WorldInspector::ScreenPoint(*object);
+  if (!screen) return Quote(name) + " is not in front of the camera";
+  Vec2 expected;
+  ParseCanvasPoint(step.args[2], expected);
+  const Vec2 seen = ScreenToCanvas(engine, *screen);
+  if (std::hypot(seen.x - expected.x, seen.y - expected.y) <= kNearCanvasUnits) return {};
+  return Quote(name) + " shows at " + CanvasText(seen) + ", expected near " + CanvasText(expected);
+}
+
+std::string ScenarioRunner::ExpectEvent(const ScenarioStep& step, bool wanted) {
+  const auto events = clients::EventLog::Since(session_.engine().dataDir(), session_.launchEvents());
+  const std::vector<std::string> parameters(step.args.begin() + 1, step.args.end());
+  return EventExpectation::Check(events, step.args[0], parameters, wanted);
+}
+
+std::string ScenarioRunner::ExpectRecord(const std::string& key, const std::string& value) {
+  const nlohmann::json record = StateDump::Player(session_.engine());
+  if (!record.is_object()) return "the player record is not loaded";
+  const auto field = record.find(key);
+  if (field == record.end()) return "the player record has no field " + Quote(key);
+  const nlohmann::json expected = nlohmann::json::parse(value, nullptr, false);
+  // Single-precision fields hold what a float holds: 0.1 is as close as the record gets.
+  const bool same = field->is_string() ? field->get<std::string>() == value
+                    : field->is_number() && expected.is_number()
+                        ? field->get<float>() == expected.get<float>()
+                        : *field == expected;
+  if (same) return {};
+  return "the record's " + key + " is " + field->dump() + ", expected " + value;
+}
+
+std::string ScenarioRunner::Repeat(const ScenarioStep& step) {
+  const int count = static_cast<int>(step.number);
+  for (int i = 1; i <= count; ++i)
+    if (std::string why = Execute(step.body.front()); !why.empty())
+      return "repetition " + std::to_string(i) + " of " + std::to_string(count) + ": " + why;
+  return {};
 }
 
 std::string ScenarioRunner::Dump(const std::string& file) {

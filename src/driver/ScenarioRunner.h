@@ -4,6 +4,8 @@
 //
 // Paths of dump and screenshot files are taken as written (relative to the working folder).
 // screenshot needs a window; headless it is skipped with a note, so one scenario serves both.
+// wait-until is the one step paced by real time (sockets and worker threads move on their own);
+// every other step runs frames of game time as fast as they come.
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,13 +40,19 @@ class ScenarioRunner {
 
  private:
   std::string Wait(double seconds);
+  std::string WaitUntil(const ScenarioStep& step);
   std::string Frames(int count);
   std::string Tap(const std::string& path);
   std::string TapWorld(const std::string& name);
+  std::string Hold(const ScenarioStep& step);
   std::string Drag(const ScenarioStep& step);
   std::string ExpectText(const std::string& path, const std::string& text);
   std::string ExpectState(const std::string& state);
   std::string ExpectShown(const std::string& path, bool visible);
+  std::string ExpectWorld(const ScenarioStep& step);
+  std::string ExpectEvent(const ScenarioStep& step, bool wanted);
+  std::string ExpectRecord(const std::string& key, const std::string& value);
+  std::string Repeat(const ScenarioStep& step);
   std::string Dump(const std::string& file);
   std::string Screenshot(const std::string& file);
   void Note(const std::string& text);

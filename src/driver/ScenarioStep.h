@@ -7,9 +7,11 @@ namespace driver {
 
 enum class ScenarioCommand {
   Wait,
+  WaitUntil,
   Frames,
   Tap,
   TapWorld,
+  Hold,
   Drag,
   Back,
   Pause,
@@ -20,6 +22,12 @@ enum class ScenarioCommand {
   ExpectState,
   ExpectVisible,
   ExpectHidden,
+  ExpectWorld,
+  ExpectEvent,
+  ExpectNoEvent,
+  ExpectRecord,
+  Repeat,
+  Pref,
   Dump,
   Screenshot,
 };
@@ -29,7 +37,9 @@ struct ScenarioStep {
   ScenarioCommand command = ScenarioCommand::Frames;
   std::string text;               // the line as written, without its comment
   std::vector<std::string> args;  // unquoted words; expect-text: PATH then TEXT
-  double number = 0;              // wait/drag/clock: seconds; frames: the count
+  // wait/hold/drag/clock/wait-until: seconds; frames/repeat: the count
+  double number = 0;
+  std::vector<ScenarioStep> body;  // repeat: the one step it plays
 };
 
 }  // namespace driver

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "clients/common/EventLog.h"
 #include "driver/ScreenStateName.h"
 #include "driver/UiInspector.h"
 #include "driver/WorldInspector.h"
@@ -75,15 +76,17 @@ json StateDump::Player(engine::Engine& engine) {
   return record;
 }
 
-json StateDump::Events(const std::filesystem::path& eventsFile) {
+json StateDump::Events(const std::filesystem::path& dataDir) {
   json out = json::array();
-  std::ifstream in(eventsFile);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty()) continue;
-    json event = json::parse(line, nullptr, false);
-    // A torn last line (the game still writing) is shown as text rather than lost.
-    out.push_back(event.is_discarded() ? json{{"unreadable", line}} : std::move(event));
+  for (const std::filesystem::path& file : clients::EventLog::Files(dataDir)) {
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+      if (line.empty()) continue;
+      json event = json::parse(line, nullptr, false);
+      // A torn last line (the game still writing) is shown as text rather than lost.
+      out.push_back(event.is_discarded() ? json{{"unreadable", line}} : std::move(event));
+    }
   }
   return out;
 }
@@ -97,7 +100,7 @@ json StateDump::Build(engine::Engine& engine, std::optional<UISTATE> screenState
   dump["wallClock"] = Iso8601(engine.clock().NowUtc());
   dump["ui"] = Ui(engine);
   dump["world"] = World(engine);
-  dump["events"] = Events(engine.dataDir() / "events.jsonl");
+  dump["events"] = Events(engine.dataDir());
   dump["log"] = RecentLog();
   return dump;
 }

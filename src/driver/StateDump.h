@@ -5,7 +5,7 @@
 //   frame, time, wallClock
 //   ui          every visible UI element: path, kind, text, visible, interactable
 //   world       named world objects: path, active, activeSelf, collider, screen [x, y] or null
-//   events      the analytics events so far (events.jsonl of the data folder)
+//   events      the analytics events so far (the event log of the data folder, older file first)
 //   log         the last lines of the engine log, oldest first
 #include <filesystem>
 #include <optional>
@@ -28,7 +28,7 @@ class StateDump {
   static bool Write(const nlohmann::json& dump, const std::filesystem::path& file, std::string& why);
 
   static nlohmann::json Player(engine::Engine& engine);
-  static nlohmann::json Events(const std::filesystem::path& eventsFile);
+  static nlohmann::json Events(const std::filesystem::path& dataDir);
 };
 
 }  // namespace driver

@@ -63,6 +63,7 @@ std::unique_ptr<engine::Platform> StudioSession::MakePlatform() const {
 }
 
 void StudioSession::Launch(std::unique_ptr<engine::Platform> platform, std::unique_ptr<ScriptClock> clock) {
+  launchEvents_ = clients::EventLog::MarkNow(options_.dataDir);
   engine::EngineConfig config;
   config.dataDir = options_.dataDir;
   config.assetDir = options_.assetDir;

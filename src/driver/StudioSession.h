@@ -34,6 +34,7 @@ class StudioSession final : public GameSession {
   void StepFrame() override;
   void AdvanceClock(std::chrono::duration<double> offset) override;
   void Restart() override;
+  clients::EventLog::Mark launchEvents() const override { return launchEvents_; }
   std::optional<UISTATE> screenState() override;
   ScreenshotResult Screenshot(const std::filesystem::path& file, std::string& why) override;
 
@@ -54,6 +55,7 @@ class StudioSession final : public GameSession {
   std::unique_ptr<engine::Engine> engine_;
   engine::Platform* platform_ = nullptr;  // owned by the engine
   ScriptClock* clock_ = nullptr;          // owned by the engine
+  clients::EventLog::Mark launchEvents_;
 };
 
 }  // namespace driver

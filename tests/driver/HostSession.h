@@ -38,7 +38,7 @@ class WorldTaps : public engine::EngineSystem {
 class HostSession final : public driver::GameSession {
  public:
   explicit HostSession(std::function<void(engine::Engine&)> build)
-      : host_(Options(std::move(build))) {}
+      : host_(Options(std::move(build), launchEvents_)) {}
 
   engine::TestHost& host() { return host_; }
   engine::Engine& engine() override { return host_.engine(); }
@@ -56,6 +56,7 @@ class HostSession final : public driver::GameSession {
     ++restarts;
     host_.Restart();
   }
+  clients::EventLog::Mark launchEvents() const override { return launchEvents_; }
   std::optional<UISTATE> screenState() override { return state; }
   driver::ScreenshotResult Screenshot(const std::filesystem::path&, std::string& why) override {
     why = "no window";
@@ -66,10 +67,11 @@ class HostSession final : public driver::GameSession {
   int restarts = 0;
 
  private:
-  static engine::TestHostOptions Options(std::function<void(engine::Engine&)> build) {
+  static engine::TestHostOptions Options(std::function<void(engine::Engine&)> build, clients::EventLog::Mark& mark) {
     engine::TestHostOptions options;
     options.clockFollowsFrames = false;  // StepFrame moves it
-    options.setup = [build = std::move(build)](engine::Engine& e) {
+    options.setup = [build = std::move(build), &mark](engine::Engine& e) {
+      mark = clients::EventLog::MarkNow(e.dataDir());
       auto* platform = e.AddSystem<engine::Platform>(std::make_unique<engine::NullPlatform>(450, 800));
       (void)platform;
       e.AddSystem(std::make_unique<engine::ui::UiSystem>(e));
@@ -79,6 +81,7 @@ class HostSession final : public driver::GameSession {
     };
     return options;
   }
+  clients::EventLog::Mark launchEvents_;  // before host_: the host's first launch sets it
   engine::TestHost host_;
 };
 

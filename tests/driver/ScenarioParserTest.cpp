@@ -24,7 +24,28 @@ TEST(ScenarioParser, ReadsEveryCommandWithItsArguments) {
       {"tap \"Canvas/Level Up/OK\"", ScenarioCommand::Tap, {"Canvas/Level Up/OK"}, 0},
       {"tap-world \"Vocal Studio\"", ScenarioCommand::TapWorld, {"Vocal Studio"}, 0},
       {"drag Canvas/A Canvas/B", ScenarioCommand::Drag, {"Canvas/A", "Canvas/B"}, 0.25},
-      {"drag 100,200 Crate 0.5", ScenarioCommand::Drag, {"100,200", "Crate", "0.5"}, 0.5},
+      {"drag 100,200 Crate 0.5", ScenarioCommand::Drag, {"100,200", "Crate"}, 0.5},
+      {"drag 10,10 Crate 300,40 Canvas/B 2", ScenarioCommand::Drag, {"10,10", "Crate", "300,40", "Canvas/B"}, 2},
+      {"drag A B C", ScenarioCommand::Drag, {"A", "B", "C"}, 0.25},
+      {"wait-until Canvas/Song/Play visible 20", ScenarioCommand::WaitUntil, {"Canvas/Song/Play", "visible", "20"}, 20},
+      {"wait-until Canvas/Bar hidden 0.5", ScenarioCommand::WaitUntil, {"Canvas/Bar", "hidden", "0.5"}, 0.5},
+      {"wait-until Canvas/Pct text \"100 %\" 30", ScenarioCommand::WaitUntil, {"Canvas/Pct", "text", "100 %", "30"}, 30},
+      {"hold Canvas/Drum 1.5", ScenarioCommand::Hold, {"Canvas/Drum", "1.5"}, 1.5},
+      {"hold 360,640 0", ScenarioCommand::Hold, {"360,640", "0"}, 0},
+      {"expect-world Crate active", ScenarioCommand::ExpectWorld, {"Crate", "active"}, 0},
+      {"expect-world \"Back Crate\" inactive", ScenarioCommand::ExpectWorld, {"Back Crate", "inactive"}, 0},
+      {"expect-world Crate near 360,640", ScenarioCommand::ExpectWorld, {"Crate", "near", "360,640"}, 0},
+      {"expect-event LevelUp", ScenarioCommand::ExpectEvent, {"LevelUp"}, 0},
+      {"expect-event FinishTutorial step=8 \"name=a b\"", ScenarioCommand::ExpectEvent, {"FinishTutorial", "step=8", "name=a b"}, 0},
+      {"expect-no-event WatchAdsRewarded type=offline", ScenarioCommand::ExpectNoEvent, {"WatchAdsRewarded", "type=offline"}, 0},
+      {"expect-record money 1000", ScenarioCommand::ExpectRecord, {"money", "1000"}, 0},
+      {"expect-record offlineTime \"\"", ScenarioCommand::ExpectRecord, {"offlineTime", ""}, 0},
+      {"repeat 3 tap Canvas/Play", ScenarioCommand::Repeat, {"3"}, 3},
+      {"pref level int 29", ScenarioCommand::Pref, {"level", "int", "29"}, 0},
+      {"pref level int -2147483648", ScenarioCommand::Pref, {"level", "int", "-2147483648"}, 0},
+      {"pref fansTotal float 1.5e3", ScenarioCommand::Pref, {"fansTotal", "float", "1.5e3"}, 0},
+      {"pref money string 1000000000000000000000000000000", ScenarioCommand::Pref, {"money", "string", "1000000000000000000000000000000"}, 0},
+      {"pref tutorial bool false", ScenarioCommand::Pref, {"tutorial", "bool", "false"}, 0},
       {"back", ScenarioCommand::Back, {}, 0},
       {"pause", ScenarioCommand::Pause, {}, 0},
       {"resume", ScenarioCommand::Resume, {}, 0},
@@ -48,13 +69,45 @@ TEST(ScenarioParser, ReadsEveryCommandWithItsArguments) {
   for (const GoodLine& c : cases) {
     ParsedScenario parsed = ScenarioParser::Parse(c.line);
     ASSERT_TRUE(parsed.ok()) << c.line << ": " << parsed.errors.front().Describe();
-    ASSERT_EQ(parsed.steps.size(), 1u) << c.line;
-    const ScenarioStep& step = parsed.steps[0];
+    ASSERT_EQ(parsed.steps.size() + parsed.fixtures.size(), 1u) << c.line;
+    const ScenarioStep& step = parsed.steps.empty() ? parsed.fixtures[0] : parsed.steps[0];
     EXPECT_EQ(step.command, c.command) << c.line;
     EXPECT_EQ(step.args, c.args) << c.line;
     EXPECT_DOUBLE_EQ(step.number, c.number) << c.line;
     EXPECT_EQ(step.line, 1) << c.line;
   }
+}
+
+TEST(ScenarioParser, RepeatHoldsOneStepParsedAsItsOwnLine) {
+  ParsedScenario parsed = ScenarioParser::Parse("repeat 40 drag 100,100 200,200 0.1  # a bot's swipes");
+  ASSERT_TRUE(parsed.ok()) << parsed.errors.front().Describe();
+  const ScenarioStep& step = parsed.steps.at(0);
+  EXPECT_EQ(step.text, "repeat 40 drag 100,100 200,200 0.1");
+  ASSERT_EQ(step.body.size(), 1u);
+  EXPECT_EQ(step.body[0].command, ScenarioCommand::Drag);
+  EXPECT_EQ(step.body[0].text, "drag 100,100 200,200 0.1");
+  EXPECT_EQ(step.body[0].args, (std::vector<std::string>{"100,100", "200,200"}));
+  EXPECT_DOUBLE_EQ(step.body[0].number, 0.1);
+  EXPECT_EQ(step.body[0].line, 1);
+
+  parsed = ScenarioParser::Parse("repeat 2 expect-text Canvas/T Level 3");
+  ASSERT_TRUE(parsed.ok());
+  EXPECT_EQ(parsed.steps.at(0).body.at(0).args, (std::vector<std::string>{"Canvas/T", "Level 3"}));
+}
+
+TEST(ScenarioParser, FixturesComeFirstAndAreKeptApartFromTheSteps) {
+  ParsedScenario parsed = ScenarioParser::Parse(
+      "# a level-29 studio\n"
+      "pref level int 29\n"
+      "pref money string 5000\n"
+      "wait 1\n"
+      "pref tutorial bool false\n");
+  ASSERT_EQ(parsed.errors.size(), 1u);
+  EXPECT_EQ(parsed.errors[0].Describe(), "line 5: a fixture (pref) cannot follow another step; write the pref lines first");
+  ASSERT_EQ(parsed.fixtures.size(), 2u);
+  EXPECT_EQ(parsed.fixtures[1].line, 3);
+  ASSERT_EQ(parsed.steps.size(), 1u);
+  EXPECT_EQ(parsed.steps[0].command, ScenarioCommand::Wait);
 }
 
 TEST(ScenarioParser, SkipsCommentsAndBlankLinesButCountsThem) {
@@ -92,9 +145,38 @@ TEST(ScenarioParser, NamesWhatIsWrongWithABadLine) {
       {"tap", "expected 'tap PATH'"},
       {"tap-world", "expected 'tap-world NAME'"},
       {"tap-world Vocal Studio", "expected 'tap-world NAME'"},  // a name with a space is quoted
-      {"drag Canvas/A", "expected 'drag FROM TO [SECONDS]'"},
+      {"drag Canvas/A", "expected 'drag A B [C ...] [SECONDS]'"},
+      {"drag Canvas/A 0.5", "expected 'drag A B [C ...] [SECONDS]'"},
       {"drag A B 0", "'0' is not a number of seconds (above 0)"},
-      {"drag A B C D", "expected 'drag FROM TO [SECONDS]'"},
+      {"drag A B -1", "'-1' is not a number of seconds (above 0)"},
+      {"wait-until Canvas/A visible", "expected 'wait-until PATH visible|hidden|text TEXT SECONDS'"},
+      {"wait-until Canvas/A shown 5", "expected 'wait-until PATH visible|hidden|text TEXT SECONDS'"},
+      {"wait-until Canvas/A text 5", "expected 'wait-until PATH visible|hidden|text TEXT SECONDS'"},
+      {"wait-until Canvas/A hidden soon", "'soon' is not a number of seconds (above 0)"},
+      {"wait-until Canvas/A visible 0", "'0' is not a number of seconds (above 0)"},
+      {"hold Canvas/A", "expected 'hold TARGET SECONDS'"},
+      {"hold Canvas/A long", "'long' is not a number of seconds (0 or more)"},
+      {"expect-world Crate", "expected 'expect-world NAME active|inactive|near X,Y'"},
+      {"expect-world Crate on", "expected 'expect-world NAME active|inactive|near X,Y'"},
+      {"expect-world Crate near middle", "'middle' is not x,y in canvas units"},
+      {"expect-world Crate active now", "expected 'expect-world NAME active|inactive|near X,Y'"},
+      {"expect-event", "expected 'expect-event NAME [KEY=VALUE ...]'"},
+      {"expect-event LevelUp level", "'level' is not KEY=VALUE"},
+      {"expect-no-event LevelUp =3", "'=3' is not KEY=VALUE"},
+      {"expect-record level", "expected 'expect-record KEY VALUE'"},
+      {"expect-record level 1 2", "expected 'expect-record KEY VALUE'"},
+      {"repeat 3", "expected 'repeat N STEP...'"},
+      {"repeat 0 tap Canvas/A", "'0' is not a whole number of repetitions (1 or more)"},
+      {"repeat many tap Canvas/A", "'many' is not a whole number of repetitions"},
+      {"repeat 2 fly", "unknown command 'fly'"},
+      {"repeat 2 wait soon", "'soon' is not a number of seconds"},
+      {"repeat 2 pref level int 3", "a fixture (pref) cannot be repeated"},
+      {"pref level int", "expected 'pref KEY int|float|string|bool VALUE'"},
+      {"pref level long 3", "'long' is not a type (int, float, string, bool)"},
+      {"pref level int 2.5", "'2.5' is not a 32-bit whole number"},
+      {"pref level int 2147483648", "'2147483648' is not a 32-bit whole number"},
+      {"pref fansTotal float 1e39", "'1e39' is not a number a float holds"},
+      {"pref sound bool yes", "'yes' is not true or false"},
       {"back now", "expected 'back'"},
       {"restart please", "expected 'restart'"},
       {"clock 3600", "'3600' is not a signed number of seconds"},

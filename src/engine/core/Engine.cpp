@@ -42,7 +42,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config
     std::filesystem::create_directories(config_.dataDir, ec);
     if (ec) Log::Error("Cannot create the data folder " + config_.dataDir.string() + ": " + ec.message());
   }
-  prefs_ = std::make_unique<Preferences>(config_.dataDir / "prefs.json");
+  prefs_ = std::make_unique<Preferences>(config_.dataDir / Preferences::kFileName);
   PlayerPrefs::Bind(prefs_.get());
   scene_ = std::make_unique<Scene>(*this);
   templates_ = std::make_unique<Templates>(*scene_);

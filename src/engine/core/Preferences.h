@@ -15,6 +15,9 @@ enum class PrefsType { None, Int, Float, String };
 
 class Preferences {
  public:
+  // The store's file in a data folder.
+  static constexpr const char* kFileName = "prefs.json";
+
   // Reads `file` if it exists.
   explicit Preferences(std::filesystem::path file);
 
