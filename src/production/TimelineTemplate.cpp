@@ -1,0 +1,136 @@
+#include "production/TimelineTemplate.h"
+
+#include <array>
+
+#include "engine/text/IconSheet.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiFactory.h"
+#include "production/Artwork.h"
+#include "screens/Theme.h"
+
+namespace TimelineTemplate {
+
+namespace ui = engine::ui;
+using engine::GameObject;
+using engine::Vec2;
+
+namespace {
+
+constexpr std::array<const char*, kJobs> kLaneNames{"Vocal", "Guitar", "Piano", "Drums"};
+constexpr std::array<int, kJobs> kLaneIcons{engine::icon::kMicrophone, engine::icon::kNote, engine::icon::kNote,
+                                             engine::icon::kStar};
+constexpr float kLaneTop = 230;
+constexpr float kLaneStep = 92;
+constexpr float kSlotX = 105;
+constexpr Vec2 kCardSize{316, 74};
+
+ui::Image* Plain(GameObject& parent, const std::string& name, engine::Color color, Vec2 position, Vec2 size,
+                 float radius) {
+  ui::Image* image = ui::CreateImage(parent, name, color, position, size, radius);
+  image->raycastTarget = false;
+  return image;
+}
+
+// A waveform: a band with bars of varying height (the band's colour marks a placed card).
+ui::Image* Wave(GameObject& parent, int seed) {
+  ui::Image* band = Plain(parent, "Wave", Theme::panelEdge, {}, {100, 30}, 8);
+  band->rectTransform().SetAnchors({0, 0}, {1, 0});
+  band->rectTransform().pivot = {0.5f, 0};
+  band->rectTransform().SetOffsets({78, 8}, {-10, 36});
+  for (int i = 0; i < 24; ++i) {
+    const float h = 6.0f + static_cast<float>((i * 7 + seed * 5) % 11) * 2.0f;
+    ui::Image* bar = Plain(band->gameObject(), "Bar" + std::to_string(i), Theme::textMuted.WithAlpha(0.55f), {}, {4, h}, 2);
+    bar->rectTransform().SetAnchor({(static_cast<float>(i) + 0.5f) / 24.0f, 0.5f});
+  }
+  return band;
+}
+
+SongDragDrop* Card(GameObject& parent, ProductionTimeline& owner, Job job, Vec2 home) {
+  ui::Image* face = ui::CreateImage(parent, kLaneNames[Index(job)], Theme::panel, home, kCardSize, Theme::radiusSmall);
+  GameObject& c = face->gameObject();
+  auto* group = c.AddComponent<ui::CanvasGroup>();
+  ui::Image* icon = Artwork::Portrait(c, "Icon", {}, 58);
+  icon->rectTransform().SetAnchor({0, 0.5f});
+  icon->rectTransform().anchoredPosition = {40, 0};
+  ui::Text* name = Theme::Caption(c, "Name", "", Theme::fontSmall - 4, {}, {200, 28}, Theme::textDark, true,
+                                  ui::TextAnchor::MiddleLeft);
+  name->rectTransform().SetAnchors({0, 1}, {1, 1});
+  name->rectTransform().pivot = {0.5f, 1};
+  name->rectTransform().SetOffsets({80, -32}, {-10, -4});
+  ui::Image* wave = Wave(c, Index(job));
+
+  ui::Image* cover = ui::CreateImage(c, "Locked", Theme::disabled.WithAlpha(0.92f), {}, kCardSize, Theme::radiusSmall);
+  cover->rectTransform().Stretch();
+  Theme::Icon(cover->gameObject(), "Lock", engine::icon::kLock, {-110, 0}, 40, Theme::textLight)->raycastTarget = false;
+  ui::Button* gotoHire = Theme::SecondaryButton(cover->gameObject(), "GoToHire", "Hire", {70, 0}, {150, 56});
+
+  auto* card = c.AddComponent<SongDragDrop>();
+  card->rect.Reset(&face->rectTransform());
+  card->canvasGroup.Reset(group);
+  card->icon.Reset(&icon->gameObject());
+  card->locked.Reset(&cover->gameObject());
+  card->gotoHire.Reset(gotoHire);
+  card->wave.Reset(wave);
+  card->job = job;
+  card->owner.Reset(&owner);
+  card->pos = home;
+  card->startSize = kCardSize;
+  return card;
+}
+
+}  // namespace
+
+ProductionTimeline* Build(GameObject& parent, Vec2 position) {
+  ui::Image* root = Plain(parent, "Timeline", Theme::panelInset, position, {kWidth, kHeight}, Theme::radiusPanel * 0.6f);
+  GameObject& r = root->gameObject();
+  auto* timeline = r.AddComponent<ProductionTimeline>();
+  timeline->dimmerColor = {Theme::primary.WithAlpha(0.55f), Theme::decline.WithAlpha(0.6f), Theme::panel};
+  timeline->waveColor = {Theme::panelEdge, Theme::accentSoft};
+
+  ui::RectTransform* lanes = ui::CreateRect(r, "Lanes", {}, {kWidth, kHeight});
+  for (Job job : kAllJobs) {
+    const int i = Index(job);
+    const float y = kLaneTop - kLaneStep * static_cast<float>(i);
+    ui::RectTransform* lane = ui::CreateRect(lanes->gameObject(), kLaneNames[i], {0, y}, {kWidth, 84});
+    GameObject& l = lane->gameObject();
+    Theme::Icon(l, "Icon", kLaneIcons[i], {-290, 0}, 40, Theme::accent)->raycastTarget = false;
+    Theme::Caption(l, "Label", kLaneNames[i], Theme::fontSmall, {-195, 0}, {130, 40}, Theme::textDark, true,
+                   ui::TextAnchor::MiddleLeft);
+    ui::Image* cell = ui::CreateImage(l, "Slot", timeline->dimmerColor[ProductionTimeline::kEmpty], {kSlotX, 0},
+                                      SongDragDrop::kPlacedSize + Vec2{8, 8}, Theme::radiusSmall);
+    ui::Text* hint = Theme::Caption(cell->gameObject(), "Hint", std::string("Drag the ") + RoleName(job) + " here",
+                                    Theme::fontSmall - 4, {}, {400, 40}, Theme::textMuted);
+    (void)hint;
+    auto* slot = cell->gameObject().AddComponent<SongDragDrop>();
+    slot->timeline = true;
+    slot->job = job;
+    slot->gridNumber = i;
+    slot->owner.Reset(timeline);
+    slot->dragText.Reset(&hint->gameObject());
+    // Lanes and cards share the timeline's space: a lane row is centred, so the slot lands at
+    // the lane's height.
+    slot->rectPos = {Vec2{kSlotX, y}};
+    timeline->dimmer.emplace_back(cell);
+    timeline->songDrop.emplace_back(slot);
+  }
+
+  ui::RectTransform* cards = ui::CreateRect(r, "Cards", {}, {kWidth, kHeight});
+  for (Job job : kAllJobs) {
+    const int i = Index(job);
+    const Vec2 home{i % 2 == 0 ? -166.0f : 166.0f, -150.0f - 90.0f * static_cast<float>(i / 2)};
+    SongDragDrop* card = Card(cards->gameObject(), *timeline, job, home);
+    card->dragText = timeline->songDrop[static_cast<size_t>(i)]->dragText;
+    timeline->songDrag.emplace_back(card);
+  }
+  return timeline;
+}
+
+void ShowMusician(SongDragDrop& card, engine::Color portrait, const std::string& name, bool hired) {
+  if (card.icon)
+    if (auto* image = card.icon->GetComponent<ui::Image>()) Artwork::SetPortrait(*image, portrait);
+  if (engine::GameObject* label = card.gameObject().Find("Name"))
+    if (auto* text = label->GetComponent<ui::Text>()) text->SetText(name + " - " + RoleName(card.job));
+  if (card.locked) card.locked->SetActive(!hired);
+}
+
+}  // namespace TimelineTemplate

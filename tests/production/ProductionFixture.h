@@ -1,0 +1,37 @@
+#pragma once
+// A headless engine with the UI on a 450 x 800 window and one root canvas, for the production
+// screens driven by pointer and taps as a player would.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/testing/TestHost.h"
+#include "engine/ui/UiFactory.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/UiTestDriver.h"
+
+class ProductionFixture : public testing::Test {
+ protected:
+  void SetUp() override {
+    auto* ui = host.engine().AddSystem(std::make_unique<engine::ui::UiSystem>(host.engine()));
+    ui->input().SetWindowSize(450, 800);
+    engine::ui::SetUiFrameStepper([this](engine::Engine&) { host.Step(1); });
+    canvas = engine::ui::CreateCanvas(host.scene(), "Canvas");
+  }
+  void TearDown() override { engine::ui::SetUiFrameStepper(nullptr); }
+
+  engine::Engine& engine() { return host.engine(); }
+  engine::GameObject& root() { return canvas->gameObject(); }
+  void Drag(const std::string& from, const std::string& to) {
+    std::string why;
+    ASSERT_TRUE(engine::ui::DragUiPath(engine(), from, to, 0.25f, &why)) << why;
+  }
+  void Tap(const std::string& path) {
+    std::string why;
+    ASSERT_TRUE(engine::ui::TapUi(engine(), path, &why)) << path << ": " << why;
+  }
+
+  engine::TestHost host;
+  engine::ui::Canvas* canvas = nullptr;
+};
