@@ -10,6 +10,7 @@
 #include <sstream>
 #include <nlohmann/json.hpp>
 
+#include "GuardedServer.h"
 #include "StemPaths.h"
 
 namespace {
@@ -17,6 +18,16 @@ namespace {
 constexpr char kFaultHeader[] = "X-Stem-Fault";
 constexpr std::size_t kChunk = 64 * 1024;
 constexpr auto kSlowTick = std::chrono::milliseconds(50);
+
+// Ranges are satisfiable when each starts inside the file (a suffix range must ask for at least
+// one byte); answering any other as partial content would announce a length past the file.
+bool Satisfiable(const httplib::Ranges& ranges, std::size_t length) {
+  const auto size = static_cast<ssize_t>(length);
+  return std::all_of(ranges.begin(), ranges.end(), [size](const httplib::Range& r) {
+    if (r.first < 0) return r.second > 0 && size > 0;
+    return r.first < size && (r.second < 0 || r.second >= r.first);
+  });
+}
 
 std::string ContentTypeFor(const std::filesystem::path& file) {
   const auto ext = file.extension().string();
@@ -30,7 +41,8 @@ std::string ContentTypeFor(const std::filesystem::path& file) {
 }  // namespace
 
 StemServer::StemServer(StemServerOptions options)
-    : options_(std::move(options)), server_(std::make_unique<httplib::Server>()) {}
+    : options_(std::move(options)), server_(std::make_unique<GuardedServer>(
+          options_.limits, [this](httplib::Request& request) { ClampRanges(request); })) {}
 
 StemServer::~StemServer() { Stop(); }
 
@@ -60,6 +72,7 @@ bool StemServer::Start(std::string* error) {
     port_ = 0;
     return false;
   }
+  server_->WidenBacklog();
   thread_ = std::thread([this] { server_->listen_after_bind(); });
   // Stop() only reaches a server that is already listening, so wait for that here.
   while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -68,7 +81,10 @@ bool StemServer::Start(std::string* error) {
 
 void StemServer::Stop() {
   stopping_ = true;
-  if (server_) server_->stop();
+  if (server_) {
+    server_->Abandon();
+    server_->stop();
+  }
   if (thread_.joinable()) thread_.join();
 }
 
@@ -82,6 +98,18 @@ void StemServer::Route() {
   }
   server_->Get("/.*", serve);
   server_->set_logger([this](const httplib::Request& q, const httplib::Response& r) { LogRequest(q, r); });
+}
+
+// A range may end past the file (it then ends with the file); left as asked, the partial answer
+// would announce bytes the file does not have.
+void StemServer::ClampRanges(httplib::Request& request) const {
+  if (request.ranges.empty()) return;
+  const auto file = ResolveUnderRoot(options_.root, request.path);
+  std::error_code ec;
+  const auto length = file ? static_cast<ssize_t>(std::filesystem::file_size(*file, ec)) : 0;
+  if (!file || ec) return;
+  for (httplib::Range& range : request.ranges)
+    if (range.first >= 0 && range.second >= length) range.second = length - 1;
 }
 
 void StemServer::ServeFile(const httplib::Request& request, httplib::Response& response) {
@@ -110,6 +138,11 @@ void StemServer::ServeFile(const httplib::Request& request, httplib::Response& r
   if (ec || !*in) {
     response.status = 500;
     response.set_content("Could not read the file", "text/plain");
+    return;
+  }
+  if (!Satisfiable(request.ranges, length)) {
+    response.status = 416;
+    response.set_header("Content-Range", "bytes */" + std::to_string(length));
     return;
   }
   const bool drop = StemFaults::Matches(faults.dropMidBody, request.path);

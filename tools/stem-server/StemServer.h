@@ -3,7 +3,8 @@
 // faults that can be switched on at start or while it runs. GET and HEAD fetch files; with
 // `echo` on, any method on /echo answers with what arrived (method, path, headers, body) as
 // JSON; "/echo?status=N&reply=TEXT&location=URL" answers status N, with TEXT as the body
-// instead and URL as the Location header (for redirect tests).
+// instead and URL as the Location header (for redirect tests). Clients are held to the limits of
+// GuardedServer; a range that starts past the end of a file is answered 416.
 #include <atomic>
 #include <filesystem>
 #include <functional>
@@ -12,10 +13,12 @@
 #include <string>
 #include <thread>
 
+#include "RequestLimits.h"
 #include "StemFaults.h"
 
+class GuardedServer;
+
 namespace httplib {
-class Server;
 struct Request;
 struct Response;
 }  // namespace httplib
@@ -25,6 +28,7 @@ struct StemServerOptions {
   int port = 0;  // 0: any free port (read it back from port())
   bool echo = false;
   StemFaults faults = {};
+  RequestLimits limits = {};
   std::function<void(const std::string&)> log = {};  // one line per request; null: standard output
 };
 
@@ -49,13 +53,14 @@ class StemServer {
 
  private:
   void Route();
+  void ClampRanges(httplib::Request& request) const;
   void ServeFile(const httplib::Request& request, httplib::Response& response);
   void Echo(const httplib::Request& request, httplib::Response& response);
   void LogRequest(const httplib::Request& request, const httplib::Response& response);
   void WriteLog(const std::string& line);
 
   StemServerOptions options_;
-  std::unique_ptr<httplib::Server> server_;
+  std::unique_ptr<GuardedServer> server_;
   std::thread thread_;
   std::atomic<bool> stopping_{false};
   int port_ = 0;
