@@ -80,8 +80,15 @@ TEST_F(NetFixture, ServerLogsEveryRequestAndFaultsChangeWhileRunning) {
   Finish(*found);
   EXPECT_EQ(missing->response().status, 404);
   EXPECT_EQ(found->response().status, 200);
-  EXPECT_THAT(ServerLog(), Contains(HasSubstr("GET /song2_1.mp3 404")));
-  EXPECT_THAT(ServerLog(), Contains("GET /song2_1.mp3 200 300000 bytes"));
+  // The server logs a request once its answer is out, so the line may come just after it.
+  const auto logged = [this](const std::string& line) {
+    return PollUntil([&] {
+      const auto log = ServerLog();
+      return std::any_of(log.begin(), log.end(), [&](const std::string& l) { return l.find(line) == 0; });
+    });
+  };
+  EXPECT_TRUE(logged("GET /song2_1.mp3 404"));
+  EXPECT_TRUE(logged("GET /song2_1.mp3 200 300000 bytes"));
 }
 
 TEST(StemServer, ListensOnlyOnLoopbackAndRefusesAMissingFolder) {
