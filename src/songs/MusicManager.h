@@ -1,0 +1,63 @@
+#pragma once
+// The studio's background music: a playlist of the default song and every published song, each
+// played as its four stems on four synchronised layers. Layers are faded by their low-pass
+// cutoffs. While the main menu shows, the playlist moves on by itself ten seconds before a song
+// ends; every change re-colours the studio background and renames the current-song panel. The
+// instrument mini-games open the layers one by one (PlayInstrument) and borrow the clips.
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "economy/SceneSingleton.h"
+#include "engine/core/Math.h"
+#include "engine/core/Routine.h"
+#include "songs/LayerPlayers.h"
+#include "songs/Song.h"
+
+class MusicManager : public SceneSingleton<MusicManager> {
+ public:
+  static constexpr float kChangeStep = 100.0f;     // per fixed step, song change fades
+  static constexpr float kStopStep = 200.0f;       // per fixed step, the fade-out for a mini-game
+  static constexpr float kOpenStep = 100.0f;       // per round of PlayInstrument
+  static constexpr float kFadedOut = 10.0f;        // the change fade ends below this
+  static constexpr float kAdvanceBeforeEnd = 10.0f;  // seconds before a song's end
+
+  int32_t songPlayed = 0;
+  std::vector<engine::Color> horizonColor;
+  std::vector<engine::Color> bottomColor;
+  // The playlist: the default song first, then songs in the order they were published.
+  std::vector<const Song*> unlockedSong;
+  LayerPlayers players;  // drum, guitar, piano, vocal
+  Song defaultSong;
+  engine::RoutineHandle IPlayNextSong, IStopPlaying, IPlayInstrument;
+
+  // Start-up: one fixed step, then the default song opens the playlist.
+  engine::Routine Init();
+  // A song already in the playlist is not added again.
+  void AddSong(const Song& song);
+  void PlayNextSong(bool isChange, bool isPrev, bool isStatistic);
+  void StopPlaying();
+  // Opens the first `count` layers (drum, guitar, piano, vocal); other counts change nothing.
+  void PlayInstrument(int32_t count);
+  // Silences the four layers without touching their cutoffs or positions.
+  void MuteBGM(bool isMute);
+
+  const Song* CurrentSong() const;
+  LayerPlayers::Clips CurrentClips() const { return players.CurrentClips(); }
+
+ protected:
+  void Awake() override;
+
+ private:
+  engine::Routine SongChange(bool isChange, bool isPrev, bool isStatistic);
+  engine::Routine FadeOut();
+  engine::Routine OpenLayers(int32_t count);
+  // The position `isPrev` leads to from songPlayed, passing over songs whose stems are not in
+  // memory; -1 when nothing in the playlist can be played.
+  int32_t NextPlayable(bool isPrev);
+  LayerPlayers::Clips ClipsAt(std::size_t position) const;
+  void Recolour(std::size_t position);
+  void AddToAll(float delta);
+
+  std::set<int32_t> warnedWithoutStems_;
+};
