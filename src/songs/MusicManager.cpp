@@ -7,7 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTweens.h"
-#include "screens/UIManager.h"
 #include "songs/KestruneManager.h"
 #include "songs/SongData.h"
 #include "songs/SongManager.h"
@@ -95,8 +94,7 @@ void MusicManager::Recolour(std::size_t position) {
 
 engine::Routine MusicManager::SongChange(bool isChange, bool isPrev, bool isStatistic) {
   for (;;) {
-    UIManager* ui = UIManager::Instance();
-    if (!ui || ui->currState != UISTATE::MENU) co_return;
+    if (screens_ && screens_->CurrentState() != UISTATE::MENU) co_return;
     while (players.Cutoff(SongList::kDrum) > kFadedOut) {
       AddToAll(-kChangeStep);
       co_await engine::NextFixedStep{};
@@ -113,7 +111,7 @@ engine::Routine MusicManager::SongChange(bool isChange, bool isPrev, bool isStat
       s.Play();
     });
     Recolour(static_cast<std::size_t>(p));
-    if (!isStatistic) ui->ChangeSong(song.songProperty.DisplayName(), isChange);
+    if (!isStatistic && screens_) screens_->ShowSongTitle(song.songProperty.DisplayName(), isChange);
     while (players.Cutoff(SongList::kDrum) < LayerPlayers::kOpen) {
       AddToAll(kChangeStep);
       co_await engine::NextFixedStep{};

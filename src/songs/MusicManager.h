@@ -5,6 +5,7 @@
 // ends; every change re-colours the studio background and renames the current-song panel. The
 // instrument mini-games open the layers one by one (PlayInstrument) and borrow the clips.
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "songs/LayerPlayers.h"
+#include "songs/PlaylistScreens.h"
 #include "songs/Song.h"
 
 class MusicManager : public SceneSingleton<MusicManager> {
@@ -30,6 +32,8 @@ class MusicManager : public SceneSingleton<MusicManager> {
   LayerPlayers players;  // drum, guitar, piano, vocal
   Song defaultSong;
   engine::RoutineHandle IPlayNextSong, IStopPlaying, IPlayInstrument;
+
+  void SetScreens(std::shared_ptr<PlaylistScreens> screens) { screens_ = std::move(screens); }
 
   // Start-up: one fixed step, then the default song opens the playlist.
   engine::Routine Init();
@@ -59,5 +63,6 @@ class MusicManager : public SceneSingleton<MusicManager> {
   void Recolour(std::size_t position);
   void AddToAll(float delta);
 
+  std::shared_ptr<PlaylistScreens> screens_;
   std::set<int32_t> warnedWithoutStems_;
 };
