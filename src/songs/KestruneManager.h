@@ -14,12 +14,13 @@
 #include "economy/SceneSingleton.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Routine.h"
+#include "roles/ICatalog.h"
 #include "songs/SongCatalog.h"
 #include "songs/StemDownload.h"
 
 struct Song;
 
-class KestruneManager : public SceneSingleton<KestruneManager> {
+class KestruneManager : public SceneSingleton<KestruneManager>, public ICatalog {
  public:
   enum FILE_POSITION : int32_t { NOT_FOUND = 0, STREAMING_ASSETS = 1, PERSISTENT_DATA_PATH = 2 };
   enum class CatalogState { Loading, Loaded, Unreadable };
@@ -51,7 +52,8 @@ class KestruneManager : public SceneSingleton<KestruneManager> {
   // The four-stem download with the caller's display (see StemDownload).
   StemDownloadStart DownloadSong(int32_t id, StemDownloadDisplay display);
   bool IsDownloading(int32_t id) const { return downloads_.count(std::to_string(id)) > 0; }
-  engine::Routine Preload();
+  // Reads the stems of every published downloadable song and of the one after the last.
+  engine::Routine Preload() override;
   void SongPreview(const Song& song, const std::string& source, float delay);
 
   std::filesystem::path StemPath(const SongDownload& entry, int stem) const;

@@ -21,6 +21,7 @@ void MusicManager::Awake() {
 }
 
 engine::Routine MusicManager::Init() {
+  if (KestruneManager* k = KestruneManager::Instance()) co_await k->WaitForCatalog();
   co_await engine::NextFixedStep{};
   AddSong(defaultSong);
 }
@@ -56,6 +57,10 @@ void MusicManager::PlayInstrument(int32_t count) {
 }
 
 void MusicManager::MuteBGM(bool isMute) { players.SetMute(isMute); }
+
+void MusicManager::StopSongLabPlayer() {
+  if (SongManager* sm = SongManager::Instance()) sm->Stop();
+}
 
 void MusicManager::AddToAll(float delta) {
   for (int layer = 0; layer < 4; ++layer) players.SetCutoff(layer, std::max(0.0f, players.Cutoff(layer) + delta));

@@ -12,11 +12,12 @@
 #include "economy/SceneSingleton.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
+#include "roles/IMusic.h"
 #include "songs/LayerPlayers.h"
 #include "songs/PlaylistScreens.h"
 #include "songs/Song.h"
 
-class MusicManager : public SceneSingleton<MusicManager> {
+class MusicManager : public SceneSingleton<MusicManager>, public IMusic {
  public:
   static constexpr float kChangeStep = 100.0f;     // per fixed step, song change fades
   static constexpr float kStopStep = 200.0f;       // per fixed step, the fade-out for a mini-game
@@ -35,19 +36,22 @@ class MusicManager : public SceneSingleton<MusicManager> {
 
   void SetScreens(std::shared_ptr<PlaylistScreens> screens) { screens_ = std::move(screens); }
 
-  // Start-up: one fixed step, then the default song opens the playlist.
-  engine::Routine Init();
+  // Start-up: waits for the song catalogue (the song manager's Init, which follows in the
+  // loading sequence, names the songs from it), one fixed step, then the default song opens the
+  // playlist.
+  engine::Routine Init() override;
   // A song already in the playlist is not added again.
   void AddSong(const Song& song);
-  void PlayNextSong(bool isChange, bool isPrev, bool isStatistic);
-  void StopPlaying();
+  void PlayNextSong(bool isChange, bool isPrev, bool isStatistic) override;
+  void StopPlaying() override;
+  void StopSongLabPlayer() override;
   // Opens the first `count` layers (drum, guitar, piano, vocal); other counts change nothing.
-  void PlayInstrument(int32_t count);
+  void PlayInstrument(int32_t count) override;
   // Silences the four layers without touching their cutoffs or positions.
-  void MuteBGM(bool isMute);
+  void MuteBGM(bool isMute) override;
+  Clips CurrentClips() const override { return players.CurrentClips(); }
 
   const Song* CurrentSong() const;
-  LayerPlayers::Clips CurrentClips() const { return players.CurrentClips(); }
 
  protected:
   void Awake() override;

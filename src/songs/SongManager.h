@@ -37,6 +37,7 @@ class SongManager : public SceneSingleton<SongManager> {
   // Reads the flags (resetting the musicians while the song-lab tutorial waits for song 1),
   // takes names from the catalogue by id and puts the published songs in the playlist.
   void Init();
+
   // Hires a musician or publishes a song whose four musicians are hired. Stored and flushed at once.
   void UnlockSong(int32_t id, INSTRUMENT instrument);
   void SetSong(const Song& song);
