@@ -67,6 +67,7 @@ bool StudioApp::Start() {
   engine_ = std::make_unique<engine::Engine>(std::move(config));
 
   StudioGameOptions options;
+  options.stemBase = args_.stemBase;
   platform_ = platform.get();
   if (platform->hasWindow()) options.audio = std::make_unique<engine::SdlAudioDevice>();
   options.platform = std::move(platform);

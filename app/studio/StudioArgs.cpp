@@ -16,6 +16,17 @@ bool ToInt(const std::string& text, long long min, long long max, long long& out
   return true;
 }
 
+// "http(s)://host[:port]" and nothing after it but a slash: only the server changes, never the path.
+bool IsStemBase(const std::string& v) {
+  const auto scheme = v.find("://");
+  if (scheme == std::string::npos) return false;
+  const std::string name = v.substr(0, scheme);
+  if (name != "http" && name != "https") return false;
+  std::string rest = v.substr(scheme + 3);
+  if (!rest.empty() && rest.back() == '/') rest.pop_back();
+  return !rest.empty() && rest.find_first_of("/?#@ \t") == std::string::npos;
+}
+
 struct Option {
   bool takesValue;
   std::function<bool(StudioArgs&, const std::string&)> apply;
@@ -53,6 +64,10 @@ const std::map<std::string, Option>& Options() {
          const auto start = driver::ClockStart::Parse(v);
          if (start) a.clockStart = *start;
          return start.has_value();
+       }}},
+      {"--stem-base", {true, [](StudioArgs& a, const std::string& v) {
+         a.stemBase = v;
+         return IsStemBase(v);
        }}},
       {"--list-ui", {false, [](StudioArgs& a, const std::string&) { return a.listUi = true; }}},
       {"--width", {true, [](StudioArgs& a, const std::string& v) {
@@ -107,7 +122,7 @@ bool StudioArgs::Parse(const std::vector<std::string>& args, std::string& error)
 std::string StudioArgs::Usage() {
   return "usage: studio [--headless] [--data-dir DIR] [--seed N] [--frames N [--screenshot FILE]]\n"
          "              [--width W --height H] [--script FILE] [--list-ui]\n"
-         "              [--clock-start YYYY-MM-DDTHH:MM:SSZ|saved]\n";
+         "              [--clock-start YYYY-MM-DDTHH:MM:SSZ|saved] [--stem-base http://HOST:PORT]\n";
 }
 
 std::filesystem::path StudioArgs::DataDir() const {

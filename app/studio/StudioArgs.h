@@ -7,6 +7,8 @@
 //   --screenshot FILE      with a window: after the frames, write the last frame as PNG
 //   --width W --height H   window size (default 450 x 800)
 //   --script FILE          play a scenario (see the README), exit 0 when every step held
+//   --stem-base URL        where song stems are fetched from (http://HOST:PORT): replaces the
+//                          scheme, host and port of the catalogue's stem addresses
 //   --list-ui              run the loading sequence headless, print the UI tree with paths
 //   --clock-start WHEN     with --script or --list-ui: the wall clock starts at WHEN, an ISO 8601
 //                          moment or "saved" (the last-seen stamp in the data folder)
@@ -29,6 +31,7 @@ struct StudioArgs {
   std::filesystem::path script;
   bool listUi = false;
   driver::ClockStart clockStart;
+  std::string stemBase;
 
   // False with a message in `error` for an unknown option or a bad value.
   bool Parse(const std::vector<std::string>& args, std::string& error);

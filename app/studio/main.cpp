@@ -18,6 +18,7 @@ int RunDriver(const StudioArgs& args) {
   session.width = args.width;
   session.height = args.height;
   session.clockStart = args.clockStart;
+  session.stemBase = args.stemBase;
   if (args.listUi) return driver::ScenarioCommandLine::ListUi(session, std::cout, std::cerr);
   return driver::ScenarioCommandLine::RunScript(session, args.script, std::cout, std::cerr);
 }

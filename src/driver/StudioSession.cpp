@@ -74,6 +74,7 @@ void StudioSession::Launch(std::unique_ptr<engine::Platform> platform, std::uniq
   engine_ = std::make_unique<engine::Engine>(std::move(config));
 
   StudioGameOptions game;
+  game.stemBase = options_.stemBase;
   if (platform->hasWindow()) game.audio = std::make_unique<engine::SdlAudioDevice>();
   platform_ = platform.get();
   game.platform = std::move(platform);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "driver/ClockStart.h"
 #include "driver/GameSession.h"
@@ -23,6 +24,7 @@ struct StudioSessionOptions {
   bool headless = true;
   int width = 450, height = 800;
   ClockStart clockStart;
+  std::string stemBase;  // see StudioGameOptions
 };
 
 class StudioSession final : public GameSession {

@@ -4,6 +4,7 @@
 // scenes (the service container's scene 0 and the main scene 1 with the managers and the
 // canvas), wires the managers' hooks into one another and loads scene 0.
 #include <memory>
+#include <string>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
@@ -17,6 +18,9 @@ struct StudioGameOptions {
   std::unique_ptr<engine::AudioDevice> audio;
   // Start at the main scene without the service container.
   bool skipContainer = false;
+  // Replaces scheme, host and port of the song catalogue's stem addresses ("http://127.0.0.1:PORT");
+  // empty: the addresses as listed.
+  std::string stemBase;
 };
 
 class StudioGame {

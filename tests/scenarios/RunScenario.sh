@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# RunScenario.sh STUDIO STEM_SERVER STEM_ROOT SCENARIO WORK
+# Plays one scenario on a fresh data folder inside WORK, from WORK (so dumps land there), with a
+# stem server of its own on a free port. A line "# stem-server: ARGS" in the scenario passes ARGS
+# (faults such as --fail-404 '*3.mp3') to that server.
+set -euo pipefail
+studio="$1" server="$2" root="$3" scenario="$4" work="$5"
+source "$(dirname "$0")/../../scripts/stem-server.sh"
+
+rm -rf "$work"
+mkdir -p "$work/data"
+faults=()
+if line="$(grep -m 1 '^# stem-server:' "$scenario")"; then
+  set -f  # the fault patterns are globs for the server, not for this shell
+  read -r -a faults <<<"${line#\# stem-server:}"
+  set +f
+fi
+start_stem_server "$server" "$root" "$work/stem-server.log" "${faults[@]}"
+trap stop_stem_server EXIT
+
+cd "$work"
+if ! "$studio" --headless --seed 1 --data-dir "$work/data" --stem-base "$STEM_BASE" --script "$scenario"; then
+  echo "scenario $scenario failed; the game's data and the stem server's log are in $work" >&2
+  exit 1
+fi
