@@ -70,7 +70,10 @@ TEST_F(CatalogueFixture, ACatalogueThatIsNotJsonIsReportedOnceAndNotRetried) {
   EXPECT_EQ(kestrune->IsMusicExist("2"), KestruneManager::NOT_FOUND);
 }
 
-class KestruneManagerTest : public SongsFixture {};
+class KestruneManagerTest : public SongsFixture {
+ protected:
+  void DownloadWithSongOnePublished();
+};
 
 TEST_F(KestruneManagerTest, ShippedUnknownAndOutOfRangeAnswers) {
   Launch();
@@ -221,7 +224,8 @@ TEST_F(KestruneManagerTest, ASecondStartJoinsTheRunningDownload) {
   EXPECT_EQ(kestrune->DownloadSong(2, {}), StemDownloadStart::InMemory);
 }
 
-TEST_F(KestruneManagerTest, ARestartFindsTheDownloadAndReadsItWithoutTheServer) {
+// Song 2 downloaded whole, with song 1 out so that a launch reads it.
+void KestruneManagerTest::DownloadWithSongOnePublished() {
   StartServer();
   Launch();
   sm->Init();
@@ -230,6 +234,10 @@ TEST_F(KestruneManagerTest, ARestartFindsTheDownloadAndReadsItWithoutTheServer) 
   kestrune->DownloadSong(2, seen.Display());
   ASSERT_TRUE(RunUntil([&] { return seen.finished(); }, 30));
   ASSERT_EQ(seen.ready, 1);
+}
+
+TEST_F(KestruneManagerTest, ARestartFindsTheDownloadAndReadsItWithoutTheServer) {
+  DownloadWithSongOnePublished();
   const std::size_t requests = Requests();
 
   host.Restart();
@@ -256,13 +264,7 @@ TEST_F(KestruneManagerTest, ARestartFindsTheDownloadAndReadsItWithoutTheServer) 
 }
 
 TEST_F(KestruneManagerTest, ADamagedStoredStemSendsTheSongBackToDownload) {
-  StartServer();
-  Launch();
-  sm->Init();
-  Publish(1);
-  Seen seen;
-  kestrune->DownloadSong(2, seen.Display());
-  ASSERT_TRUE(RunUntil([&] { return seen.finished(); }, 30));
+  DownloadWithSongOnePublished();
   host.Restart();
   std::ofstream(host.dataDir() / StemName(4), std::ios::binary | std::ios::trunc) << "garbage";
   Launch();

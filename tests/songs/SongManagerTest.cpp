@@ -114,6 +114,12 @@ namespace {
 
 class SongLabPlayerTest : public SongManagerTest {
  protected:
+  void PlaySongOne() {
+    Launch();
+    sm->SetSong(*sm->FindSong(1));
+    Ready(true);
+    sm->Play();
+  }
   void Ready(bool ready) { sm->isDrumReady = sm->isVocalReady = sm->isGuitarReady = sm->isPianoReady = ready; }
   std::array<float, 4> Cutoffs() const {
     return {sm->players.Cutoff(0), sm->players.Cutoff(1), sm->players.Cutoff(2), sm->players.Cutoff(3)};
@@ -137,10 +143,7 @@ class SongLabPlayerTest : public SongManagerTest {
 }  // namespace
 
 TEST_F(SongLabPlayerTest, PlayOpensDrumVocalGuitarPianoOneAfterTheOther) {
-  Launch();
-  sm->SetSong(*sm->FindSong(1));
-  Ready(true);
-  sm->Play();
+  PlaySongOne();
   std::vector<int> opened;  // layers in the order they reached 4000 Hz
   for (int step = 0; step < 60 && !sm->isPlay; ++step) {
     const auto before = Cutoffs();
@@ -159,10 +162,7 @@ TEST_F(SongLabPlayerTest, PlayOpensDrumVocalGuitarPianoOneAfterTheOther) {
 }
 
 TEST_F(SongLabPlayerTest, PauseRightAfterPlayEndsSilentAndPaused) {
-  Launch();
-  sm->SetSong(*sm->FindSong(1));
-  Ready(true);
-  sm->Play();
+  PlaySongOne();
   host.Step(5, 0.02);
   Render(0.5);
   sm->Pause();
@@ -176,10 +176,7 @@ TEST_F(SongLabPlayerTest, PauseRightAfterPlayEndsSilentAndPaused) {
 }
 
 TEST_F(SongLabPlayerTest, MuffledLayersAreThirtyDecibelsQuieterAboveOneKilohertz) {
-  Launch();
-  sm->SetSong(*sm->FindSong(1));
-  Ready(true);
-  sm->Play();
+  PlaySongOne();
   host.Step(60, 0.02);
   ASSERT_TRUE(sm->isPlay);
   const double open = HighBandDb(Render(3.0));
