@@ -54,7 +54,6 @@ GameObject* BuildPlaceholders(Scene& scene, Transform* parent, const std::string
   GameObject& root = NewScreen(scene, parent, name);
   if (name == "Gameplay") root.AddComponent<UIGameplay>();
   else if (name == "Result") root.AddComponent<UIResult>();
-  else if (name == "CurrentSong") root.AddComponent<UICurrentSong>();
   else if (name == "Hiring") root.AddComponent<UIHiring>();
   else if (name == "SongMaker") root.AddComponent<UISongMaker>();
   root.SetActive(false);
@@ -73,7 +72,8 @@ void Register(engine::Templates& templates) {
   add("OfflineIncome", BuildOfflineIncome);
   add("Raycast", BuildRaycast);
   add("Tutorial", BuildTutorial);
-  for (const char* name : {"Gameplay", "Result", "CurrentSong", "Hiring", "SongMaker"})
+  add("CurrentSong", BuildCurrentSong);
+  for (const char* name : {"Gameplay", "Result", "Hiring", "SongMaker"})
     add(name, [name = std::string(name)](Scene& scene, Transform* parent) { return BuildPlaceholders(scene, parent, name); });
 }
 

@@ -24,6 +24,7 @@ engine::GameObject* BuildTransition(engine::Scene& scene, engine::Transform* par
 engine::GameObject* BuildOfflineIncome(engine::Scene& scene, engine::Transform* parent);
 engine::GameObject* BuildRaycast(engine::Scene& scene, engine::Transform* parent);
 engine::GameObject* BuildTutorial(engine::Scene& scene, engine::Transform* parent);
+engine::GameObject* BuildCurrentSong(engine::Scene& scene, engine::Transform* parent);
 engine::GameObject* BuildPlaceholders(engine::Scene& scene, engine::Transform* parent, const std::string& name);
 
 // Shared by the builders.
