@@ -1,6 +1,8 @@
 #include "driver/ScenarioCommandLine.h"
 
 #include <ostream>
+#include <random>
+#include <system_error>
 
 #include "driver/PrefFixture.h"
 #include "driver/ScenarioParser.h"
@@ -8,6 +10,46 @@
 #include "driver/UiInspector.h"
 
 namespace driver {
+
+namespace {
+
+// A copy of a data folder in a fresh temporary folder, removed when it goes. The listing plays
+// the loading sequence, which counts a launch, writes events and saves; none of that may land
+// in the player's folder.
+class ScratchCopy {
+ public:
+  explicit ScratchCopy(const std::filesystem::path& original) {
+    std::error_code ec;
+    const auto base = std::filesystem::temp_directory_path(ec);
+    std::random_device random;
+    for (int attempt = 0; attempt < 16 && path_.empty() && !ec; ++attempt) {
+      auto candidate = base / ("studio-list-ui-" + std::to_string(random()));
+      if (std::filesystem::create_directory(candidate, ec)) path_ = candidate;
+    }
+    if (path_.empty()) {
+      why_ = "cannot make a temporary folder" + (ec ? ": " + ec.message() : std::string());
+      return;
+    }
+    if (!std::filesystem::exists(original, ec)) return;  // a new player: nothing to copy
+    std::filesystem::copy(original, path_, std::filesystem::copy_options::recursive, ec);
+    if (ec) why_ = "cannot copy the data folder " + original.string() + ": " + ec.message();
+  }
+  ~ScratchCopy() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+  }
+  ScratchCopy(const ScratchCopy&) = delete;
+  ScratchCopy& operator=(const ScratchCopy&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+  const std::string& why() const { return why_; }  // "" when the copy is whole
+
+ private:
+  std::filesystem::path path_;
+  std::string why_;
+};
+
+}  // namespace
 
 int ScenarioCommandLine::RunScript(const StudioSessionOptions& options, const std::filesystem::path& script,
                                    std::ostream& out, std::ostream& err) {
@@ -34,7 +76,14 @@ int ScenarioCommandLine::RunScript(const StudioSessionOptions& options, const st
 }
 
 int ScenarioCommandLine::ListUi(const StudioSessionOptions& options, std::ostream& out, std::ostream& err) {
-  StudioSession session(options);
+  const ScratchCopy scratch(options.dataDir);
+  if (!scratch.why().empty()) {
+    err << "studio: " << scratch.why() << "\n";
+    return 1;
+  }
+  StudioSessionOptions onCopy = options;
+  onCopy.dataDir = scratch.path();
+  StudioSession session(onCopy);
   const bool loaded = session.RunLoadingSequence();
   out << UiInspector::Listing(session.engine());
   session.Quit();

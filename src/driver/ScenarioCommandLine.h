@@ -13,7 +13,8 @@ class ScenarioCommandLine {
  public:
   static int RunScript(const StudioSessionOptions& options, const std::filesystem::path& script, std::ostream& out,
                        std::ostream& err);
-  // Runs the loading sequence, then prints the UI tree with paths.
+  // Runs the loading sequence on a copy of the data folder (the folder itself is only read),
+  // then prints the UI tree with paths.
   static int ListUi(const StudioSessionOptions& options, std::ostream& out, std::ostream& err);
 };
 
