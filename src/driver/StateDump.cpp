@@ -20,6 +20,7 @@ using nlohmann::json;
 
 const char* LevelName(engine::LogLevel level) {
   switch (level) {
+    case engine::LogLevel::Debug: return "debug";
     case engine::LogLevel::Info: return "info";
     case engine::LogLevel::Warning: return "warning";
     case engine::LogLevel::Error: return "error";

@@ -17,9 +17,9 @@ AdNetworkSettings ReadSettings(const engine::Engine& engine) {
   s.overlay = !engine.headless();
   s.autoClose = engine.headless();
   const auto json = LoadClientSettings(engine, "adnetwork");
-  s.fillRate = std::clamp(json.value("fillRate", s.fillRate), 0.0f, 1.0f);
-  s.loadSeconds = std::max(0.0f, json.value("loadSeconds", s.loadSeconds));
-  s.adSeconds = std::max(0.0f, json.value("adSeconds", s.adSeconds));
+  s.fillRate = std::clamp(SettingOr(json, "adnetwork", "fillRate", s.fillRate), 0.0f, 1.0f);
+  s.loadSeconds = std::max(0.0f, SettingOr(json, "adnetwork", "loadSeconds", s.loadSeconds));
+  s.adSeconds = std::max(0.0f, SettingOr(json, "adnetwork", "adSeconds", s.adSeconds));
   return s;
 }
 

@@ -27,7 +27,7 @@ const char* DependencyStatusName(DependencyStatus status) {
 
 ProductAnalytics::ProductAnalytics(engine::Engine& engine) : engine_(engine) {
   const auto settings = LoadClientSettings(engine, "analytics");
-  const int status = settings.value("dependencyStatus", 0);
+  const int status = SettingOr(settings, "analytics", "dependencyStatus", 0);
   status_ = status >= 0 && status <= 7 ? static_cast<DependencyStatus>(status) : DependencyStatus::UnavailableOther;
 }
 

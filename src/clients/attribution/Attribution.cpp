@@ -37,7 +37,8 @@ void Attribution::SendEvent(const std::string& name, const std::map<std::string,
 }
 
 void Attribution::AFLog(const std::string& label, const std::string& text) {
-  engine::Log::Info("[attribution] " + label + ": " + text);
+  // Conversion data holds campaign and device identifiers: debug only, so no dump shows it.
+  engine::Log::Debug("[attribution] " + label + ": " + text);
 }
 
 std::map<std::string, std::string> Attribution::CallbackStringToDictionary(const std::string& text) {

@@ -22,4 +22,8 @@ nlohmann::json LoadClientSettings(const engine::Engine& engine, const std::strin
   return parsed;
 }
 
+void WarnWrongSettingType(const std::string& client, const char* key, const char* wanted) {
+  engine::Log::Warning("Client settings " + client + ": \"" + key + "\" is not " + wanted + "; using the default");
+}
+
 }  // namespace clients

@@ -19,7 +19,7 @@ const char* ReachabilityName(Reachability reachability) {
 
 Device::Device(engine::Engine& engine) {
   const auto settings = LoadClientSettings(engine, "device");
-  const std::string name = settings.value("reachability", std::string(ReachabilityName(reachability_)));
+  const std::string name = SettingOr(settings, "device", "reachability", std::string(ReachabilityName(reachability_)));
   for (Reachability r : {Reachability::NotReachable, Reachability::ReachableViaCarrierDataNetwork,
                          Reachability::ReachableViaLocalAreaNetwork})
     if (name == ReachabilityName(r)) {

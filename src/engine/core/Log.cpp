@@ -22,6 +22,7 @@ LogState& State() {
 
 const char* Prefix(LogLevel level) {
   switch (level) {
+    case LogLevel::Debug: return "[debug] ";
     case LogLevel::Info: return "[info] ";
     case LogLevel::Warning: return "[warning] ";
     case LogLevel::Error: return "[error] ";
@@ -36,8 +37,10 @@ void Log::Write(LogLevel level, std::string_view text) {
   std::lock_guard lock(s.mutex);
   if (s.consoleEnabled && level >= s.consoleLevel)
     std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
-  s.recent.push_back({level, std::string(text)});
-  if (s.recent.size() > kRecentCapacity) s.recent.pop_front();
+  if (level != LogLevel::Debug) {
+    s.recent.push_back({level, std::string(text)});
+    if (s.recent.size() > kRecentCapacity) s.recent.pop_front();
+  }
   for (LogCapture* c : s.captures) c->Add(level, text);
 }
 

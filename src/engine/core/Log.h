@@ -1,6 +1,8 @@
 #pragma once
 // The engine log: levelled lines to stderr, a ring of recent lines (for state dumps) and
-// captures that tests install to read what was logged.
+// captures that tests install to read what was logged. Debug lines may carry what a user must
+// not find in a dump or a shared log (identifiers from outside services): they reach captures,
+// and stderr only when its level is set to Debug, never the ring.
 #include <cstddef>
 #include <functional>
 #include <mutex>
@@ -10,7 +12,7 @@
 
 namespace engine {
 
-enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
+enum class LogLevel { Debug = -1, Info = 0, Warning = 1, Error = 2 };
 
 struct LogLine {
   LogLevel level;
@@ -20,6 +22,7 @@ struct LogLine {
 class Log {
  public:
   static void Write(LogLevel level, std::string_view text);
+  static void Debug(std::string_view text) { Write(LogLevel::Debug, text); }
   static void Info(std::string_view text) { Write(LogLevel::Info, text); }
   static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
   static void Error(std::string_view text) { Write(LogLevel::Error, text); }

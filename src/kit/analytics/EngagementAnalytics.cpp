@@ -15,7 +15,7 @@ AnalyticsValue ValueOf(const EngagementContext& c, std::string_view key) {
   if (key == "level") return c.Level;
   if (key == "item_source") return TextOrAbsent(c.ItemSource);
   if (key == "unlock") return TextOrAbsent(c.Unlock);
-  if (key == "content_id") return c.ContentIDs;
+  if (key == "content_id") return c.ContentIDs.empty() ? AnalyticsValue{} : AnalyticsValue{c.ContentIDs};
   if (key == "play_type") return TextOrAbsent(c.PlayType);
   if (key == "progress") return c.Progress;
   if (key == "score") return c.Score;

@@ -1,6 +1,7 @@
 #include "kit/analytics/FirebaseAnalyticsService.h"
 
 #include <exception>
+#include <limits>
 
 #include "clients/common/Device.h"
 #include "engine/core/Engine.h"
@@ -12,7 +13,9 @@
 namespace {
 
 void CountSession(engine::Engine& engine) {
-  const int count = engine::PlayerPrefs::GetInt(FirebaseAnalyticsService::kvtSession) + 1;
+  // A counter already at the top stays there rather than wrapping to a negative count.
+  const int stored = engine::PlayerPrefs::GetInt(FirebaseAnalyticsService::kvtSession);
+  const int count = stored == std::numeric_limits<int>::max() ? stored : stored + 1;
   engine::PlayerPrefs::SetInt(FirebaseAnalyticsService::kvtSession, count);
   engine::PlayerPrefs::Save();
   clients::ProductAnalytics::Of(engine).SetUserProperty(FirebaseAnalyticsService::kvtSession, std::to_string(count));

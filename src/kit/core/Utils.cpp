@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/ui/RectTransform.h"
+#include "kit/core/Development.h"
 #include "kit/core/KvtConfig.h"
 
 namespace Utils {
@@ -17,6 +18,15 @@ size_t ByteLengthOf(const std::string& text, size_t count) {
     ++seen;
   }
   return text.size();
+}
+
+// A relative name none of whose parts climbs out of the folder it is joined to.
+bool InsideItsFolder(const std::string& name) {
+  const std::filesystem::path path(name);
+  if (path.has_root_path() || name.find('\\') != std::string::npos) return false;
+  for (const auto& part : path)
+    if (part == "..") return false;
+  return true;
 }
 
 size_t CharacterCount(const std::string& text) {
@@ -39,6 +49,11 @@ std::string TrimLongText(const std::string& input) {
 }
 
 std::string GetStreamingAssetPathForWWW(const std::string& dataPath, const std::string& name) {
+  // Joining an absolute name would replace the whole base, archive and all.
+  if (!InsideItsFolder(name)) {
+    Development::Log("GetStreamingAssetPathForWWW: '" + name + "' is not a name inside the asset folder", LOG_WARNING);
+    return {};
+  }
   return (std::filesystem::path("jar:file://" + dataPath + "!/assets") / name).string();
 }
 

@@ -19,7 +19,8 @@ namespace Utils {
 // bytes, so a multi-byte character is never cut in half.
 std::string TrimLongText(const std::string& input);
 
-// The URL of a file packaged in the Android application archive.
+// The URL of a file packaged in the Android application archive. A name that would leave the
+// archive's asset folder (absolute, or with a ".." part) gives "" and a warning.
 std::string GetStreamingAssetPathForWWW(const std::string& dataPath, const std::string& name);
 
 // "<root>/Kestrune/<appGroupID>/", made when missing. `root` is the device's shared storage
