@@ -8,9 +8,17 @@
 
 namespace {
 
+// Twenty songs, every other one produced.
+struct TwentySongs : NullSongs {
+  void ForEachSong(const SongVisitor& visit) const override {
+    for (int id = 1; id <= 20; ++id) visit({id % 2 == 0, 100 * id, 3600});
+  }
+};
+
 void RunStudio(benchmark::State& state, double simulatedSeconds) {
   for (auto _ : state) {
     state.PauseTiming();
+    TwentySongs songs;  // outlives what the host tears down
     engine::TestHost host;
     engine::Log::SetConsoleEnabled(false);
     UserData record;
@@ -20,9 +28,7 @@ void RunStudio(benchmark::State& state, double simulatedSeconds) {
     record.boostTime = 3600;
     record.Save();
     GameManager* gm = GameManager::Instance();
-    gm->hooks.forEachSong = [](const GameManagerHooks::SongVisitor& visit) {
-      for (int id = 1; id <= 20; ++id) visit({id % 2 == 0, 100 * id, 3600});
-    };
+    gm->roles.songs = &songs;
     gm->StartRoutine(gm->Preload());
     host.RunUntil([gm] { return gm->doneLoad; }, 1.0);
     const BigInteger before = gm->Money();

@@ -3,11 +3,13 @@
 // callbacks per request, and paces interstitials (one every ninth request).
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "economy/SceneSingleton.h"
 #include "kit/core/Slot.h"
+#include "roles/IAdOffers.h"
 
-class AdsManager : public SceneSingleton<AdsManager> {
+class AdsManager : public SceneSingleton<AdsManager>, public IAdOffers {
  public:
   static constexpr int32_t kInterstitialPace = 9;
 
@@ -16,9 +18,12 @@ class AdsManager : public SceneSingleton<AdsManager> {
   int32_t countInterstitial = 0;
 
   void ShowRewardedAd(std::function<void()> onSuccess, std::function<void()> onFailed);
-  bool IsRewardedReady() const;
-  void LoadInterstitial();
-  void ShowInterstitial();
+  bool IsRewardedReady() const override;
+  void LoadInterstitial() override;
+  void ShowInterstitial() override;
+  void ShowRewarded(std::function<void()> success, std::function<void()> failure) override {
+    ShowRewardedAd(std::move(success), std::move(failure));
+  }
 
  protected:
   void Start() override;

@@ -107,8 +107,6 @@ engine::Routine AudioManager::LoadBanks() {
 
 // --- playing -------------------------------------------------------------------------------
 
-bool AudioManager::LoadingDone() const { return !hooks.loadingDone || hooks.loadingDone(); }
-
 AudioManager::Clip AudioManager::Effect(SFX sfx) const {
   const auto value = static_cast<int32_t>(sfx);
   if (value < 0 || static_cast<std::size_t>(value) >= SFXClip.size()) return nullptr;
@@ -116,7 +114,7 @@ AudioManager::Clip AudioManager::Effect(SFX sfx) const {
 }
 
 void AudioManager::PlaySFX(SFX sfx) {
-  if (!LoadingDone()) return;
+  if (!loadingDone_) return;
   engine::AudioSource* player = audioSourceSFX.Get();
   Clip clip = Effect(sfx);
   if (player && clip) player->PlayOneShot(std::move(clip));
@@ -178,6 +176,6 @@ void AudioManager::MuteSound(bool mute) {
 }
 
 void AudioManager::MuteBGM(bool mute) {
-  if (hooks.muteMusic) hooks.muteMusic(mute);
+  music->MuteBGM(mute);
   if (GameManager* gm = GameManager::Instance()) gm->SetBGM(!mute);
 }

@@ -9,15 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "audio/AudioManagerHooks.h"
 #include "audio/SFX.h"
 #include "economy/SceneSingleton.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "roles/IMusic.h"
+#include "roles/ISoundEffects.h"
 
-class AudioManager : public SceneSingleton<AudioManager> {
+class AudioManager : public SceneSingleton<AudioManager>, public ISoundEffects {
  public:
   using Clip = std::shared_ptr<engine::AudioClip>;
   using Bank = std::vector<Clip>;
@@ -42,14 +43,17 @@ class AudioManager : public SceneSingleton<AudioManager> {
   int32_t temp = 0;
   int32_t tempType = 0;
 
-  AudioManagerHooks hooks;
+  // The music players the music switch reaches; none until the composition root connects them.
+  IMusic* music = &NullMusic::Instance();
 
   // Makes fresh players and tables, then loads every effect and note one after another.
-  engine::Routine Preload();
+  engine::Routine Preload() override;
   // A preload run (the one started with the manager or the loading sequence's) is under way.
   bool isPreloading() const { return preloads_ > 0; }
 
-  void PlaySFX(SFX sfx);
+  // While loading is not done, effects are dropped (a manager on its own plays them at once).
+  void SetLoadingDone(bool done) override { loadingDone_ = done; }
+  void PlaySFX(SFX sfx) override;
   void PlayBass();
   void PlayGuitar();
   void PlayPiano();
@@ -57,8 +61,8 @@ class AudioManager : public SceneSingleton<AudioManager> {
   void PlayDrum();
 
   // The settings switches; each stores the player's choice in the record at once.
-  void MuteSound(bool mute);
-  void MuteBGM(bool mute);
+  void MuteSound(bool mute) override;
+  void MuteBGM(bool mute) override;
 
   // Resource paths of the clips the tables hold.
   static std::string EffectPath(SFX sfx);
@@ -70,7 +74,6 @@ class AudioManager : public SceneSingleton<AudioManager> {
   void Start() override;
 
  private:
-  bool LoadingDone() const;
   Clip Effect(SFX sfx) const;
   bool ValidBank() const { return tempType >= 0 && tempType < kBanks; }
   // The bank `tempType` picks; null outside the five banks or before the tables exist.
@@ -85,4 +88,5 @@ class AudioManager : public SceneSingleton<AudioManager> {
   engine::Routine LoadBanks();
 
   int32_t preloads_ = 0;
+  bool loadingDone_ = true;
 };

@@ -23,17 +23,10 @@ constexpr std::array<int32_t UserData::*, IncomeRules::kRoomCount> kRoomFields{
     &UserData::upgradeManagement,
 };
 
-// The canvas is portrait 720 x 1280; a camera not yet plugged in is taken to fill it.
-constexpr float kPortraitAspect = 720.0f / 1280.0f;
 constexpr float kWidestHorizontalFov = 40.0f;
 constexpr int32_t kTargetFrameRate = 60;
 
 bool IsRoom(int32_t id) { return id >= 0 && id < IncomeRules::kRoomCount; }
-
-template <class Hook, class... Args>
-void Call(const Hook& hook, Args&&... args) {
-  if (hook) hook(std::forward<Args>(args)...);
-}
 
 }  // namespace
 
@@ -45,13 +38,14 @@ V GameManager::Read(V UserData::*field, V fallback) const {
 }
 
 template <class V>
-void GameManager::Write(V UserData::*field, V value) {
+bool GameManager::Write(V UserData::*field, V value) {
   if (!userData) {
     engine::Log::Warning("GameManager: the player record is not loaded yet; change dropped");
-    return;
+    return false;
   }
   userData.get()->*field = std::move(value);
   userData->Save();
+  return true;
 }
 
 bool GameManager::Sound() const { return Read(&UserData::sound, true); }
@@ -82,22 +76,31 @@ void GameManager::SetMoney(BigInteger value) {
   }
   userData->money = std::move(value);
   userData->SaveBigInteger();
+  signals.money.Publish(userData->money);
 }
 
 int32_t GameManager::Experience() const { return Read(&UserData::experience, 0); }
-void GameManager::SetExperience(int32_t value) { Write(&UserData::experience, value); }
+void GameManager::SetExperience(int32_t value) {
+  if (Write(&UserData::experience, value)) signals.experience.Publish(value);
+}
 float GameManager::SavedExperience() const { return Read(&UserData::savedExperience, 0.0f); }
 void GameManager::SetSavedExperience(float value) { Write(&UserData::savedExperience, value); }
 int32_t GameManager::Level() const { return Read(&UserData::level, 1); }
-void GameManager::SetLevel(int32_t value) { Write(&UserData::level, value); }
+void GameManager::SetLevel(int32_t value) {
+  if (Write(&UserData::level, value)) signals.level.Publish(value);
+}
 int32_t GameManager::Graphic() const { return Read(&UserData::graphic, 1); }
 void GameManager::SetGraphic(int32_t value) { Write(&UserData::graphic, value); }
 float GameManager::FansTotal() const { return Read(&UserData::fansTotal, 0.0f); }
-void GameManager::SetFansTotal(float value) { Write(&UserData::fansTotal, value); }
+void GameManager::SetFansTotal(float value) {
+  if (Write(&UserData::fansTotal, value)) signals.fans.Publish(value);
+}
 int32_t GameManager::Milestone() const { return Read(&UserData::milestone, 1); }
 void GameManager::SetMilestone(int32_t value) { Write(&UserData::milestone, value); }
 int32_t GameManager::BoostTime() const { return Read(&UserData::boostTime, 0); }
-void GameManager::SetBoostTime(int32_t value) { Write(&UserData::boostTime, value); }
+void GameManager::SetBoostTime(int32_t value) {
+  if (Write(&UserData::boostTime, value)) signals.boost.Publish(value);
+}
 std::string GameManager::OfflineTime() const { return Read(&UserData::offlineTime, std::string()); }
 void GameManager::SetOfflineTime(std::string value) { Write(&UserData::offlineTime, std::move(value)); }
 
@@ -122,10 +125,9 @@ float GameManager::IncomePerSec() const {
 
 float GameManager::IncreaseMoneyPerSec() const {
   float sum = 0;
-  if (hooks.forEachSong)
-    hooks.forEachSong([&sum](const SongEconomy& song) {
-      if (song.isSongUnlocked) sum += static_cast<float>(song.MoneyReward);
-    });
+  roles.songs->ForEachSong([&sum](const SongEconomy& song) {
+    if (song.isSongUnlocked) sum += static_cast<float>(song.MoneyReward);
+  });
   const float multiplier = IncomeRules::LevelMultiplier(Level());
   for (int32_t id = 0; id < IncomeRules::kRoomCount; ++id) sum += IncomeRules::RoomTerm(CalculateIncome(id), multiplier);
   return sum;
@@ -133,10 +135,9 @@ float GameManager::IncreaseMoneyPerSec() const {
 
 float GameManager::IncreaseFansPerSec() const {
   float sum = 0;
-  if (hooks.forEachSong)
-    hooks.forEachSong([&sum](const SongEconomy& song) {
-      if (song.isSongUnlocked) sum += IncomeRules::FansPerSecond(song.FansIncrement);
-    });
+  roles.songs->ForEachSong([&sum](const SongEconomy& song) {
+    if (song.isSongUnlocked) sum += IncomeRules::FansPerSecond(song.FansIncrement);
+  });
   return sum;
 }
 
@@ -156,10 +157,9 @@ int32_t GameManager::TotalStudio() const {
 
 int32_t GameManager::TotalSong() const {
   int32_t count = 0;
-  if (hooks.forEachSong)
-    hooks.forEachSong([&count](const SongEconomy& song) {
-      if (song.isSongUnlocked) ++count;
-    });
+  roles.songs->ForEachSong([&count](const SongEconomy& song) {
+    if (song.isSongUnlocked) ++count;
+  });
   return count;
 }
 
@@ -168,17 +168,16 @@ int32_t GameManager::TotalSong() const {
 void GameManager::Awake() { gameObject().SetName("GameManager"); }
 
 void GameManager::Start() {
-  Call(hooks.setMultiTouch, allowMultiTouch);
-  const float aspect = hooks.cameraAspect ? hooks.cameraAspect() : kPortraitAspect;
-  maxFov = CalcVertivalFOV(kWidestHorizontalFov, aspect);
-  Call(hooks.setZoomUpperBound, maxFov);
-  Call(hooks.setTargetFrameRate, kTargetFrameRate);
+  roles.display->SetMultiTouch(allowMultiTouch);
+  maxFov = CalcVertivalFOV(kWidestHorizontalFov, roles.camera->Aspect());
+  roles.camera->SetZoomUpperBound(maxFov);
+  roles.display->SetTargetFrameRate(kTargetFrameRate);
 }
 
 engine::Routine GameManager::Preload() {
   userData = std::make_unique<UserData>(UserData::Load());
   userData->LoadBigInteger();
-  Call(hooks.initSongs);
+  roles.songs->InitSongs();
   co_await engine::NextFixedStep{};
 
   if (!upgrader) {
@@ -187,11 +186,11 @@ engine::Routine GameManager::Preload() {
   }
   co_await engine::NextFixedStep{};
 
-  if (fpsScreenOptimizing && hooks.addScreenOptimizer) scrOps.Reset(hooks.addScreenOptimizer(gameObject()));
+  if (fpsScreenOptimizing) scrOps.Reset(roles.world->AddScreenOptimizer(gameObject()));
   co_await engine::NextFixedStep{};
 
   if (!Tutorial()) {
-    Call(hooks.enableCameraController, true);
+    roles.camera->EnableController(true);
     if (!OfflineTime().empty()) SettleOfflineTime();
     WriteStamp();
   }
@@ -226,7 +225,7 @@ void GameManager::WriteStamp() { SetOfflineTime(OfflineStamp::Now(engine().clock
 
 // --- payout loop -------------------------------------------------------------------------
 
-UISTATE GameManager::CurrentState() const { return hooks.currentState ? hooks.currentState() : UISTATE::MENU; }
+UISTATE GameManager::CurrentState() const { return roles.screens->CurrentState(); }
 
 void GameManager::Update() {
   if (!doneLoad || !userData || Tutorial()) return;
@@ -249,18 +248,18 @@ void GameManager::PayoutTick(float now) {
     // Formed in BigInteger: ten seconds of a large studio's income would wrap 32 bits.
     SetMoney(Money() + BigInteger::FromFloat(IncreaseMoneyPerSec()) * BigInteger(10));
     if (nextPayoutTime > 0) nextGetMoney = nextPayoutTime;
-    Call(hooks.showMoneyEffect);
+    roles.world->ShowMoneyEffect();
   }
   if (BoostTime() >= 1) SetBoostTime(BoostTime() - 1);
   SetFansTotal(FansTotal() + IncreaseFansPerSec());
   const UISTATE state = CurrentState();
   if (state == UISTATE::HIRING)
-    Call(hooks.refreshHiring);
+    roles.songScreens->RefreshHiring();
   else if (state == UISTATE::SONGLAB)
-    Call(hooks.refreshSongMaker);
-  Call(hooks.updateMenuMoney);
+    roles.songScreens->RefreshSongMaker();
   if ((second & 3) == 0) WriteStamp();
   nextPayoutTime = now + interval;
+  signals.payout.Publish();
 }
 
 void GameManager::OnApplicationPause(bool paused) {
@@ -276,18 +275,19 @@ void GameManager::OnApplicationPause(bool paused) {
 // --- studio and mini-games ---------------------------------------------------------------
 
 void GameManager::PlayMiniGame(int32_t minigame) {
-  Call(hooks.setCurrentMiniGame, minigame);
+  roles.miniGames->SetCurrentMiniGame(minigame);
   SendFirebaseAnalytics("StartMiniGame", "minigame_id", std::to_string(minigame));
-  Call(hooks.loadInterstitial);
+  roles.ads->LoadInterstitial();
   tempExp_ = 0;
-  Call(hooks.startTransition, 1, 0.0f);
+  roles.screens->StartTransition(1, 0.0f);
 }
 
 void GameManager::InitButtonMiniGames() {
   isReadyMiniGames = false;
   quickPlay = nullptr;
-  for (const auto& init : buttonMiniGames) Call(init);
-  Call(hooks.setQuickPlay);
+  for (const auto& init : buttonMiniGames)
+    if (init) init();
+  roles.screens->SetQuickPlay();
 }
 
 engine::GameObject* GameManager::SpawnVfxCorrect(engine::Transform* parent, engine::Vec3 position,
@@ -307,21 +307,17 @@ void GameManager::ChangeEnvironment(bool isIdle) {
 
 void GameManager::ChangeCamera(bool isIdle) {
   if (auto* camera = idleMainCamera.Get()) camera->SetActive(isIdle);
-  if (isIdle) Call(hooks.resetCameraPosition);
-  if (!userData || Tutorial()) Call(hooks.tutorialCamera);
+  if (isIdle) roles.camera->ResetPosition();
+  if (!userData || Tutorial()) roles.camera->TutorialCamera();
 }
 
 void GameManager::ChangeGraphic(int32_t id) {
   if (id < 0 || id >= static_cast<int32_t>(profileGraphics.size())) return;
-  Call(hooks.setVolumeProfile, profileGraphics[static_cast<size_t>(id)]);
+  roles.display->SetVolumeProfile(profileGraphics[static_cast<size_t>(id)]);
 }
 
 void GameManager::SendFirebaseAnalytics(const std::string& name, const std::string& id, const std::string& content) {
-  if (hooks.logEvent) {
-    hooks.logEvent(name, id, content);
-    return;
-  }
-  engine::Log::Info("Analytics: " + name + " " + id + "=" + content);
+  roles.analytics->LogEvent(name, id, content);
 }
 
 float GameManager::CalcVertivalFOV(float hFOVInDeg, float aspectRatio) {

@@ -11,13 +11,22 @@
 #include <vector>
 
 #include "economy/BigInteger.h"
-#include "economy/GameManagerHooks.h"
 #include "economy/SceneSingleton.h"
 #include "economy/UserData.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "roles/EconomySignals.h"
+#include "roles/IAdOffers.h"
+#include "roles/IAnalyticsEvents.h"
+#include "roles/IDisplaySettings.h"
+#include "roles/IEconomyScreens.h"
+#include "roles/IMiniGames.h"
+#include "roles/ISongScreens.h"
+#include "roles/ISongs.h"
+#include "roles/IStudioCamera.h"
+#include "roles/IStudioWorld.h"
 
 class Upgrader;
 
@@ -60,7 +69,22 @@ class GameManager : public SceneSingleton<GameManager>, public engine::Applicati
   bool doneLoad = false;
   float maxLength = 0;
 
-  GameManagerHooks hooks;
+  // The parts the economy asks things of; each stands for "nothing there" until the composition
+  // root connects the real one, so the economy runs on its own in tests and tools.
+  struct Roles {
+    IEconomyScreens* screens = &NullEconomyScreens::Instance();
+    ISongScreens* songScreens = &NullSongScreens::Instance();
+    IStudioCamera* camera = &NullStudioCamera::Instance();
+    IStudioWorld* world = &NullStudioWorld::Instance();
+    ISongs* songs = &NullSongs::Instance();
+    IMiniGames* miniGames = &NullMiniGames::Instance();
+    IAdOffers* ads = &NullAdOffers::Instance();
+    IAnalyticsEvents* analytics = &NullAnalyticsEvents::Instance();
+    IDisplaySettings* display = &NullDisplaySettings::Instance();
+  };
+  Roles roles;
+  // Published by the record's setters as each value changes, and at the end of each payout tick.
+  EconomySignals signals;
 
   // Pending reward screens.
   const BigInteger& TempMoney() const { return tempMoney_; }
@@ -175,7 +199,7 @@ class GameManager : public SceneSingleton<GameManager>, public engine::Applicati
   template <class V>
   V Read(V UserData::*field, V fallback) const;
   template <class V>
-  void Write(V UserData::*field, V value);
+  bool Write(V UserData::*field, V value);  // false while no record is loaded
 
   BigInteger tempMoney_;
   int32_t tempExp_ = 0;

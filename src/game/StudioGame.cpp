@@ -1,5 +1,6 @@
 #include "game/StudioGame.h"
 
+#include "ads/AdsManager.h"
 #include "audio/AudioManager.h"
 #include "audio/HttpAudioFetcher.h"
 #include "economy/GameManager.h"
@@ -11,33 +12,17 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSystem.h"
-#include "game/GameWiring.h"
-#include "screens/ScreenTemplates.h"
-#include "screens/UIManager.h"
-#include "world/ResourceManager.h"
-#include "world/StudioWorld.h"
-#if STUDIO_HAVE_MENU
-#include "screens/menu/MenuTemplate.h"
-#endif
-#if STUDIO_HAVE_ADS
-#include "ads/AdsManager.h"
-#include "ads/KitHooks.h"
-#endif
-#if STUDIO_HAVE_KIT
+#include "game/GameRoot.h"
 #include "kit/KitServiceTable.h"
 #include "kit/core/Bootstrap.h"
-#endif
-
-bool StudioGame::HasContainer() {
-#if STUDIO_HAVE_KIT
-  return true;
-#else
-  return false;
-#endif
-}
+#include "screens/ScreenTemplates.h"
+#include "screens/UIManager.h"
+#include "screens/menu/MenuTemplate.h"
+#include "world/ResourceManager.h"
+#include "world/StudioWorld.h"
 
 void StudioGame::Build(engine::Engine& engine, StudioGameOptions options) {
-  const bool withContainer = HasContainer() && !options.skipContainer;
+  const bool withContainer = !options.skipContainer;
   AddSystems(engine, options);
   RegisterTemplates(engine.templates());
   RegisterScenes(engine, withContainer);
@@ -62,9 +47,7 @@ void StudioGame::AddSystems(engine::Engine& engine, StudioGameOptions& options) 
 
 void StudioGame::RegisterTemplates(engine::Templates& templates) {
   ScreenTemplates::Register(templates);
-#if STUDIO_HAVE_MENU
   RegisterMenuTemplates(templates);
-#endif
   StudioWorld::RegisterTemplates(templates);
   // Left for their own features: the mini-game sets ("Prefabs/MiniGames/minigame" + id), the
   // songs screens (their content of "Hiring", "SongMaker", "CurrentSong") and the in-game and
@@ -72,35 +55,26 @@ void StudioGame::RegisterTemplates(engine::Templates& templates) {
 }
 
 void StudioGame::RegisterScenes(engine::Engine& engine, bool withContainer) {
-#if STUDIO_HAVE_KIT
   if (withContainer) {
     engine.RegisterScene(kContainerScene, [](engine::Engine& e) {
       e.scene().CreateObject("Bootstrap")->AddComponent<Bootstrap>(KitServiceTable());
     });
   }
-#else
-  (void)withContainer;
-#endif
   engine.RegisterScene(kMainScene, BuildMainScene);
 }
 
 void StudioGame::BuildMainScene(engine::Engine& engine) {
   engine::Scene& scene = engine.scene();
   engine::ui::Canvas* canvas = engine::ui::CreateCanvas(scene, "Canvas");
-  scene.CreateObject("GameManager")->AddComponent<GameManager>();
-  scene.CreateObject("AudioManager")->AddComponent<AudioManager>();
-  scene.CreateObject("ResourceManager")->AddComponent<ResourceManager>();
-#if STUDIO_HAVE_ADS
-  scene.CreateObject("AdsManager")->AddComponent<AdsManager>();
-#endif
+  MainSceneParts parts;
+  parts.game = scene.CreateObject("GameManager")->AddComponent<GameManager>();
+  parts.audio = scene.CreateObject("AudioManager")->AddComponent<AudioManager>();
+  parts.resources = scene.CreateObject("ResourceManager")->AddComponent<ResourceManager>();
+  parts.ads = scene.CreateObject("AdsManager")->AddComponent<AdsManager>();
   // Left for their own features: SongManager, KestruneManager, MusicManager and
   // MiniGameManager join the managers here.
-  auto* ui = scene.CreateObject("UIManager")->AddComponent<UIManager>();
-  ui->canvas.Reset(&canvas->transform());
-  StudioWorld::Install(engine);
-  GameWiring::WireAll(engine);
-#if STUDIO_HAVE_ADS
-  // The game manager's direct analytics events and its interstitial loads go to the kit.
-  if (GameManager* gm = GameManager::Instance()) PlugKitHooks(*gm);
-#endif
+  parts.screens = scene.CreateObject("UIManager")->AddComponent<UIManager>();
+  parts.screens->canvas.Reset(&canvas->transform());
+  parts.world = StudioWorld::BuildScene(engine);
+  scene.CreateObject("GameRoot")->AddComponent<GameRoot>(engine)->Connect(parts);
 }

@@ -2,7 +2,7 @@
 // The composition root of the game, shared by the app and the behaviour tests: it plugs the
 // engine's systems in, registers every template of every game module, registers the two
 // scenes (the service container's scene 0 and the main scene 1 with the managers and the
-// canvas), wires the managers' hooks into one another and loads scene 0.
+// canvas), connects the managers through their roles (GameRoot) and loads scene 0.
 #include <memory>
 #include <string>
 
@@ -34,8 +34,6 @@ class StudioGame {
   static void AddSystems(engine::Engine& engine, StudioGameOptions& options);
   static void RegisterTemplates(engine::Templates& templates);
   static void RegisterScenes(engine::Engine& engine, bool withContainer);
-  // Scene 1: the canvas, the managers and the studio world, wired together.
+  // Scene 1: the canvas, the managers and the studio world, connected.
   static void BuildMainScene(engine::Engine& engine);
-  // The service container is part of this build (scene 0 exists).
-  static bool HasContainer();
 };

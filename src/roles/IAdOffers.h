@@ -16,7 +16,7 @@ class IAdOffers {
 };
 
 // No ad network: nothing is ever ready, and a rewarded ad fails at once.
-class NullAdOffers final : public IAdOffers, public NullRole<NullAdOffers> {
+class NullAdOffers : public IAdOffers, public NullRole<NullAdOffers> {
  public:
   void LoadInterstitial() override {}
   void ShowInterstitial() override {}

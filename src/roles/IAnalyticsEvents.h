@@ -12,7 +12,7 @@ class IAnalyticsEvents {
 };
 
 // No analytics: the event goes to the log, so a run without the kit still shows what happened.
-class NullAnalyticsEvents final : public IAnalyticsEvents, public NullRole<NullAnalyticsEvents> {
+class NullAnalyticsEvents : public IAnalyticsEvents, public NullRole<NullAnalyticsEvents> {
  public:
   void LogEvent(const std::string& name, const std::string& parameter, const std::string& value) override {
     engine::Log::Info("Analytics: " + name + " " + parameter + "=" + value);

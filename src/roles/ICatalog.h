@@ -11,7 +11,7 @@ class ICatalog {
 };
 
 // No catalogue: the step ends at once.
-class NullCatalog final : public ICatalog, public NullRole<NullCatalog> {
+class NullCatalog : public ICatalog, public NullRole<NullCatalog> {
  public:
   engine::Routine Preload() override { co_return; }
 };

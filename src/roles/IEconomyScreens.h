@@ -17,7 +17,7 @@ class IEconomyScreens {
 };
 
 // No screens: the studio counts as showing the main menu.
-class NullEconomyScreens final : public IEconomyScreens, public NullRole<NullEconomyScreens> {
+class NullEconomyScreens : public IEconomyScreens, public NullRole<NullEconomyScreens> {
  public:
   UISTATE CurrentState() const override { return UISTATE::MENU; }
   void StartTransition(int32_t, float) override {}

@@ -14,7 +14,7 @@ class IMiniGames {
 };
 
 // No mini-games: nothing is loaded or spawned.
-class NullMiniGames final : public IMiniGames, public NullRole<NullMiniGames> {
+class NullMiniGames : public IMiniGames, public NullRole<NullMiniGames> {
  public:
   void Init() override {}
   void SetCurrentMiniGame(int32_t) override {}

@@ -34,7 +34,7 @@ class IMusic {
 };
 
 // No music: start-up ends at once, nothing plays and no clips are held.
-class NullMusic final : public IMusic, public NullRole<NullMusic> {
+class NullMusic : public IMusic, public NullRole<NullMusic> {
  public:
   engine::Routine Init() override { co_return; }
   void PlayNextSong(bool, bool, bool) override {}

@@ -20,7 +20,7 @@ class ISongScreens {
 };
 
 // No song screens: nothing to refresh and no pointer shown.
-class NullSongScreens final : public ISongScreens, public NullRole<NullSongScreens> {
+class NullSongScreens : public ISongScreens, public NullRole<NullSongScreens> {
  public:
   void RefreshHiring() override {}
   void RefreshSongMaker() override {}

@@ -22,7 +22,7 @@ class ISongs {
 };
 
 // No songs: nothing to read and nothing earned.
-class NullSongs final : public ISongs, public NullRole<NullSongs> {
+class NullSongs : public ISongs, public NullRole<NullSongs> {
  public:
   void InitSongs() override {}
   void ForEachSong(const SongVisitor&) const override {}

@@ -9,15 +9,18 @@ class ISoundEffects {
  public:
   virtual ~ISoundEffects() = default;
   virtual engine::Routine Preload() = 0;
+  // While the loading sequence runs, effects are dropped rather than held back.
+  virtual void SetLoadingDone(bool done) = 0;
   virtual void PlaySFX(SFX sfx) = 0;
   virtual void MuteSound(bool mute) = 0;
   virtual void MuteBGM(bool mute) = 0;
 };
 
 // No sound: start-up ends at once and every effect is dropped.
-class NullSoundEffects final : public ISoundEffects, public NullRole<NullSoundEffects> {
+class NullSoundEffects : public ISoundEffects, public NullRole<NullSoundEffects> {
  public:
   engine::Routine Preload() override { co_return; }
+  void SetLoadingDone(bool) override {}
   void PlaySFX(SFX) override {}
   void MuteSound(bool) override {}
   void MuteBGM(bool) override {}

@@ -19,7 +19,7 @@ class IStudioCamera {
 };
 
 // No camera: the portrait canvas's shape, and nothing moves.
-class NullStudioCamera final : public IStudioCamera, public NullRole<NullStudioCamera> {
+class NullStudioCamera : public IStudioCamera, public NullRole<NullStudioCamera> {
  public:
   float Aspect() const override { return 720.0f / 1280.0f; }
   void SetZoomUpperBound(float) override {}

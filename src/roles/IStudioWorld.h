@@ -25,7 +25,7 @@ class IStudioWorld {
 };
 
 // No studio: loading ends at once and nothing is shown.
-class NullStudioWorld final : public IStudioWorld, public NullRole<NullStudioWorld> {
+class NullStudioWorld : public IStudioWorld, public NullRole<NullStudioWorld> {
  public:
   engine::Routine Preload() override { co_return; }
   void ShowLook(int32_t, bool) override {}

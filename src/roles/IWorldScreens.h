@@ -26,7 +26,7 @@ class IWorldScreens {
 };
 
 // No screens: an idle main menu (nothing expanded, first tab, no level-up screen).
-class NullWorldScreens final : public IWorldScreens, public NullRole<NullWorldScreens> {
+class NullWorldScreens : public IWorldScreens, public NullRole<NullWorldScreens> {
  public:
   UISTATE CurrentState() const override { return UISTATE::MENU; }
   bool MenuBusy() const override { return false; }

@@ -52,10 +52,10 @@ void UILevelUp::DisableGameobject() {
     const int32_t level = gm->Level();
     if (level > 1 && gm->TutorialFirstSongLab()) {
       gm->SetTutorialFirstSongLab(false);
-      if (manager->hooks.menuCheckTutorial) manager->hooks.menuCheckTutorial(0);
+      if (manager->uiMenu) manager->uiMenu->CheckTutorial(0);
     } else if (level > 4 && gm->TutorialFirstStatistic()) {
       gm->SetTutorialFirstStatistic(false);
-      if (manager->hooks.menuCheckTutorial) manager->hooks.menuCheckTutorial(1);
+      if (manager->uiMenu) manager->uiMenu->CheckTutorial(1);
     }
   }
   gameObject().SetActive(false);

@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/UiSystem.h"
+#include "screens/menu/UnlockStudio.h"
 
 using engine::GameObject;
 using engine::Ref;
@@ -28,7 +29,7 @@ void UIManager::Init() { StartRoutine(Preload()); }
 
 void UIManager::PlaySfx(SFX sfx) {
   UIManager* manager = instance.Get();
-  if (manager && manager->hooks.playSfx) manager->hooks.playSfx(sfx);
+  if (manager) manager->roles.sound->PlaySFX(sfx);
 }
 
 void UIManager::CurrentSongAnimation(const std::string& state) {
@@ -86,7 +87,7 @@ void UIManager::Switch(UISTATE state) {
       Show(leave);
       break;
     case UISTATE::RESULT:
-      if (hooks.showInterstitial) hooks.showInterstitial();
+      roles.ads->ShowInterstitial();
       if (uiResult) uiResult->EnableUI();
       Hide(gameplay);
       Show(result);
@@ -100,7 +101,7 @@ void UIManager::Switch(UISTATE state) {
       Hide(result);
       if (uiCurrentSong) uiCurrentSong->DisableUI();
       Hide(currentSong);
-      if (hooks.stopPlaying) hooks.stopPlaying();
+      roles.music->StopPlaying();
       break;
     case UISTATE::SETTINGS:
       Show(settings);
@@ -113,12 +114,12 @@ void UIManager::Switch(UISTATE state) {
     case UISTATE::SONGLAB:
       if (uiSongLab) uiSongLab->EnableUI();
       Show(songLab);
-      if (hooks.stopPlaying) hooks.stopPlaying();
+      roles.music->StopPlaying();
       break;
   }
   currState = state;
   Hide(raycast);
-  if (state == UISTATE::MENU && gm && !gm->Tutorial() && hooks.playNextSong) hooks.playNextSong(false, false, false);
+  if (state == UISTATE::MENU && gm && !gm->Tutorial()) roles.music->PlayNextSong(false, false, false);
 }
 
 void UIManager::EnterMenu() {
@@ -129,20 +130,20 @@ void UIManager::EnterMenu() {
   }
   Show(mainMenu);
   SetMultiTouch(true);
-  if (hooks.menuScrollTop) hooks.menuScrollTop();
+  if (uiMenu) uiMenu->ScrollTop();
   minigameCount = 0;
   if (!gm || gm->Tutorial()) {
-    if (hooks.menuHideBoostButton) hooks.menuHideBoostButton();
+    if (uiMenu) uiMenu->HideBoostButton();
   } else {
     gm->InitButtonMiniGames();
-    if (hooks.menuUpdateUI) hooks.menuUpdateUI();
+    if (uiMenu) uiMenu->UpdateUI();
     Show(currentSong);
     if (gm->isOfflineIncome) {
       gm->isOfflineIncome = false;
       OfflineIncome(gm->TempMoney());
     }
   }
-  if (hooks.menuHideLevelPopups) hooks.menuHideLevelPopups();
+  if (uiMenu) uiMenu->HideLevelPopups();
   Hide(leave);
   Hide(settings);
   Hide(gameplay);
@@ -200,6 +201,36 @@ void UIManager::ChangeSong(const std::string& title, bool isChange) {
   else panel->EnableUI(title);
 }
 
+// --- the screens as the economy and the studio see them -------------------------------------
+
+void UIManager::SetQuickPlay() {
+  if (uiMenu) uiMenu->SetQuickPlay();
+}
+
+bool UIManager::MenuBusy() const {
+  const UIMenu* menu = uiMenu.Get();
+  return menu && (menu->isExpand || menu->tempTab != 0);
+}
+
+bool UIManager::LevelUpShowing() const { return levelUp && levelUp->activeInHierarchy(); }
+
+void UIManager::UpdateUpgradeRow(int32_t id) {
+  if (uiMenu) uiMenu->UpdateUpgrade(id);
+}
+
+void UIManager::BuildUnlockSign(GameObject& slot, int32_t type, int32_t price) {
+  Ref<UIManager> self(this);
+  UnlockStudioHooks hooks;
+  hooks.tutorialRunning = [self] { return self && self->tutorial && self->tutorial->activeInHierarchy(); };
+  hooks.tutorialNext = [self] {
+    if (self && self->uiTutorial) self->uiTutorial->Next();
+  };
+  hooks.hideTutorialPointer = [self] {
+    if (self && self->uiTutorial && self->uiTutorial->pressHere) self->uiTutorial->pressHere->SetActive(false);
+  };
+  UnlockStudio::Build(slot, type, price, std::move(hooks));
+}
+
 // --- loading sequence ----------------------------------------------------------------------
 
 engine::Routine UIManager::Create(const std::string& name, Ref<GameObject>& field) {
@@ -210,15 +241,12 @@ engine::Routine UIManager::Create(const std::string& name, Ref<GameObject>& fiel
   if (**loaded) field.Reset(engine().templates().Instantiate(**loaded, canvas.Get()));
 }
 
-engine::Routine UIManager::RunHook(const std::function<engine::Routine()>& hook) {
-  if (hook) co_await hook();
-}
-
 void UIManager::AddBar(float value) {
   if (UILoading* screen = uiLoading.Get()) screen->AddLoadingBar(value);
 }
 
 engine::Routine UIManager::Preload() {
+  roles.sound->SetLoadingDone(false);
   if (engine::Platform* platform = engine::Platform::Of(engine())) platform->SetDisplaySleepAllowed(false);
   if (!loading) co_await Create("Loading", loading);
   Find(uiLoading, loading);
@@ -238,7 +266,8 @@ engine::Routine UIManager::Preload() {
   co_await Create("Transition", transition);
   co_await Create("Raycast", raycast);
 
-  if (GameObject* menu = mainMenu.Get(); menu && hooks.findMenu) uiMenu.Reset(hooks.findMenu(*menu));
+  Find(uiMenu, mainMenu);
+  if (UIMenu* menu = uiMenu.Get()) menu->roles = {this, roles.world, roles.ads, roles.music, roles.songScreens};
   AddBar(0.1f);
   Find(uiSettings, settings);
   Find(uiLeave, leave);
@@ -253,18 +282,18 @@ engine::Routine UIManager::Preload() {
   Find(uiSongLab, songLab);
   Find(uiOfflineIncome, offlineIncome);
   AddBar(0.1f);
-  if (hooks.miniGameInit) hooks.miniGameInit();
+  roles.miniGames->Init();
   AddBar(0.1f);
-  co_await RunHook(hooks.musicInit);
-  co_await RunHook(hooks.audioPreload);
+  co_await roles.music->Init();
+  co_await roles.sound->Preload();
   AddBar(0.2f);
   if (GameManager* gm = GameManager::Instance()) co_await gm->Preload();
   AddBar(0.1f);
-  co_await RunHook(hooks.resourcePreload);
-  co_await RunHook(hooks.catalogPreload);
+  co_await roles.world->Preload();
+  co_await roles.catalog->Preload();
   AddBar(0.1f);
   if (uiSettings) uiSettings->Init();
-  if (hooks.menuInit) hooks.menuInit();
+  if (uiMenu) uiMenu->Init();
   if (uiSongLab) uiSongLab->Init();
   if (uiHiring) uiHiring->Init();
   AddBar(0.1f);
@@ -278,6 +307,7 @@ engine::Routine UIManager::Preload() {
     UIState(UISTATE::MENU, 0.4f);
   }
   doneLoad = true;
+  roles.sound->SetLoadingDone(true);
   if (gm) tempLevel = gm->Level();
   engine::Log::Info(gm && gm->Tutorial() ? "UIManager: loaded; the first-run tutorial starts"
                                          : "UIManager: loaded; entering the studio");

@@ -12,33 +12,46 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "roles/IAdOffers.h"
+#include "roles/ICatalog.h"
+#include "roles/IEconomyScreens.h"
+#include "roles/IMiniGames.h"
+#include "roles/IMusic.h"
+#include "roles/IScreenStates.h"
+#include "roles/ISongScreens.h"
+#include "roles/ISoundEffects.h"
+#include "roles/IStudioCamera.h"
+#include "roles/IStudioWorld.h"
+#include "roles/IWorldScreens.h"
 #include "screens/UICurrentSong.h"
 #include "screens/UIGameplay.h"
 #include "screens/UIHiring.h"
 #include "screens/UILevelUp.h"
 #include "screens/UILeave.h"
 #include "screens/UILoading.h"
-#include "screens/UIManagerHooks.h"
 #include "screens/UIOfflineIncome.h"
 #include "screens/UIResult.h"
 #include "screens/UISettings.h"
 #include "screens/UISongMaker.h"
 #include "screens/UITransition.h"
 #include "screens/UITutorial.h"
+#include "screens/menu/UIMenu.h"
 
 namespace engine {
 class Input;
 class Transform;
 }  // namespace engine
 
-class UIManager : public SceneSingleton<UIManager> {
+class UIManager : public SceneSingleton<UIManager>,
+                  public IEconomyScreens,
+                  public IWorldScreens,
+                  public IScreenStates {
  public:
   engine::Ref<engine::Transform> canvas;  // parent of every screen made from a template
   engine::Ref<engine::GameObject> mainMenu, loading, leave, settings, raycast, levelUp, gameplay, result, transition,
       currentSong, tutorial, musicMaker, hire, songLab, offlineIncome;
 
-  // The main menu's component (its class belongs to the menu; the hooks reach into it).
-  engine::Ref<engine::Component> uiMenu;
+  engine::Ref<UIMenu> uiMenu;
   engine::Ref<UILoading> uiLoading;
   engine::Ref<UISettings> uiSettings;
   engine::Ref<UILeave> uiLeave;
@@ -60,25 +73,46 @@ class UIManager : public SceneSingleton<UIManager> {
   int32_t minigameCount = 0;  // mini-games finished since the studio was last entered
   int32_t tempLevel = 0;      // the level last acknowledged by a level-up screen
 
-  UIManagerHooks hooks;
+  // The parts the screens ask things of; each stands for "nothing there" until the composition
+  // root connects the real one, so the screens run on their own in tests and tools. The main
+  // menu gets the ones it needs from here when it is built.
+  struct Roles {
+    ISoundEffects* sound = &NullSoundEffects::Instance();
+    IMusic* music = &NullMusic::Instance();
+    IMiniGames* miniGames = &NullMiniGames::Instance();
+    ICatalog* catalog = &NullCatalog::Instance();
+    IStudioWorld* world = &NullStudioWorld::Instance();
+    IStudioCamera* camera = &NullStudioCamera::Instance();
+    IAdOffers* ads = &NullAdOffers::Instance();
+    ISongScreens* songScreens = &NullSongScreens::Instance();
+  };
+  Roles roles;
 
   // The path every screen template is registered under: "Prefabs/UI/" + name.
   static std::string TemplatePath(const std::string& name);
 
-  void UIState(UISTATE state, float duration);
-  void StartTransition(int32_t loadStage, float delay);
+  void UIState(UISTATE state, float duration) override;
+  void StartTransition(int32_t loadStage, float delay) override;
   void RaycastTarget(bool act);
-  void EnableLevelUp(int32_t diffLevel);
+  void EnableLevelUp(int32_t diffLevel) override;
   void OfflineIncome(const BigInteger& temp);
   void ChangeSong(const std::string& title, bool isChange);
   // The loading sequence; started once when the manager is made. Init starts it again.
   engine::Routine Preload();
   void Init();
 
-  // Sound of a button or a screen, through the sound hook (dropped when none is plugged in).
+  // Sound of a button or a screen (dropped when no sound is connected).
   static void PlaySfx(SFX sfx);
   // A state of the current-song panel's animator.
-  void CurrentSongAnimation(const std::string& state);
+  void CurrentSongAnimation(const std::string& state) override;
+
+  // The screens as the economy and the studio see them.
+  UISTATE CurrentState() const override { return currState; }
+  void SetQuickPlay() override;
+  bool MenuBusy() const override;
+  bool LevelUpShowing() const override;
+  void UpdateUpgradeRow(int32_t id) override;
+  void BuildUnlockSign(engine::GameObject& slot, int32_t type, int32_t price) override;
   // The input blocker is up.
   bool blocking() const;
 
@@ -94,7 +128,6 @@ class UIManager : public SceneSingleton<UIManager> {
   // Loads the template of `name` (a fixed step later, as a disk load) and builds it under the
   // canvas into `field`; a missing template leaves the field empty.
   engine::Routine Create(const std::string& name, engine::Ref<engine::GameObject>& field);
-  engine::Routine RunHook(const std::function<engine::Routine()>& hook);
   void AddBar(float value);
   static void Hide(engine::Ref<engine::GameObject>& screen);
   static void Show(engine::Ref<engine::GameObject>& screen);

@@ -54,11 +54,12 @@ void UIOfflineIncome::WatchAds() {
   Vibration::Vibrate(25);
   gm->SendFirebaseAnalytics("WatchAdsRewarded", "money", gm->TempMoney().ToString());
   UIManager* manager = UIManager::Instance();
-  if (!manager || !manager->hooks.showRewardedAd) return;
+  if (!manager) return;
   engine::Ref<UIOfflineIncome> self(this);
-  manager->hooks.showRewardedAd([self] {
+  // A failed ad leaves the screen as it was: both buttons still work.
+  manager->roles.ads->ShowRewarded([self] {
     if (UIOfflineIncome* screen = self.Get()) screen->AdWatched();
-  });
+  }, nullptr);
 }
 
 void UIOfflineIncome::AdWatched() {

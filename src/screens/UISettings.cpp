@@ -75,14 +75,14 @@ void UISettings::MoveSwitch(ToggleData& data, bool active) {
 void UISettings::Sound(bool active) {
   MoveSwitch(toggleData[0], active);
   UIManager* manager = UIManager::Instance();
-  if (manager && manager->hooks.muteSound) manager->hooks.muteSound(!active);
+  if (manager) manager->roles.sound->MuteSound(!active);
   else if (GameManager* gm = GameManager::Instance()) gm->SetSound(active);
 }
 
 void UISettings::Music(bool active) {
   MoveSwitch(toggleData[1], active);
   UIManager* manager = UIManager::Instance();
-  if (manager && manager->hooks.muteBGM) manager->hooks.muteBGM(!active);
+  if (manager) manager->roles.sound->MuteBGM(!active);
   else if (GameManager* gm = GameManager::Instance()) gm->SetBGM(active);
   if (manager) manager->CurrentSongAnimation(active ? "UnmuteSong" : "MuteSong");
 }

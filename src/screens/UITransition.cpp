@@ -17,7 +17,7 @@ void UITransition::StartTransition(int32_t loadStage, float delay) {
 
 engine::Routine UITransition::Run(int32_t loadStage, float delay) {
   UIManager* manager = UIManager::Instance();
-  if (loadStage == 1 && manager && manager->hooks.menuDeclinePurchase) manager->hooks.menuDeclinePurchase();
+  if (loadStage == 1 && manager && manager->uiMenu) manager->uiMenu->DeclinePurchase(manager->uiMenu->tempID);
   co_await engine::WaitRealSeconds{delay};
   if (engine::ui::Image* bg = background.Get()) {
     engine::Tweens::Kill(bg);
@@ -28,7 +28,7 @@ engine::Routine UITransition::Run(int32_t loadStage, float delay) {
   GameManager* gm = GameManager::Instance();
   if (loadStage == 1) {
     if (manager) manager->UIState(UISTATE::INGAME, 0);
-    if (manager && manager->hooks.playChosenMiniGame) manager->hooks.playChosenMiniGame();
+    if (manager) manager->roles.miniGames->PlayChosenMiniGame();
     if (gm) gm->ChangeEnvironment(false);
   } else {
     if (manager) manager->UIState(UISTATE::MENU, 0);

@@ -12,15 +12,6 @@
 
 namespace {
 
-UIManagerHooks* Hooks() {
-  UIManager* manager = UIManager::Instance();
-  return manager ? &manager->hooks : nullptr;
-}
-
-void Call(const std::function<void()>& hook) {
-  if (hook) hook();
-}
-
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
   if (object) object->SetActive(active);
 }
@@ -227,9 +218,9 @@ void UITutorial::AfterWelcome() {
   StartTyping(2, 0);
   Show(tutor2, true);
   Show(tutor1, false);
-  if (UIManagerHooks* h = Hooks()) {
-    Call(h->updateCameraBounds);
-    Call(h->tutorialCameraMove);
+  if (UIManager* manager = UIManager::Instance()) {
+    manager->roles.camera->UpdateBounds();
+    manager->roles.camera->ShowVocalStudio();
   }
   if (img) img->raycastTarget = false;
   SetActive(pressHere, true);
@@ -259,7 +250,7 @@ void UITutorial::AfterUpgrade() {
   Show(tutor5, false);
   if (UIManager* manager = UIManager::Instance()) {
     manager->UIState(UISTATE::MENU, 0);
-    Call(manager->hooks.menuUpdateUpgrade);
+    if (manager->uiMenu) manager->uiMenu->UpdateUpgrade();
   }
 }
 
@@ -271,7 +262,7 @@ void UITutorial::AfterMenuIntro() {
 
 void UITutorial::HandOver() {
   UIManager* manager = UIManager::Instance();
-  if (manager && manager->hooks.enableCameraController) manager->hooks.enableCameraController(true);
+  if (manager) manager->roles.camera->EnableController(true);
   if (GameManager* gm = GameManager::Instance()) gm->SetTutorial(false);
   if (manager) manager->UIState(UISTATE::MENU, 0);
   Show(tutor7, false);

@@ -52,10 +52,10 @@ void EnviBox::Init() {
     moneyText[i].Reset(label ? label->GetComponentInChildren<engine::ui::Text>(true) : nullptr);
   }
   ResourceManager* resources = ResourceManager::Instance();
-  if (!resources || !resources->hooks.buildUnlockSign) return;
+  if (!resources) return;
   for (int32_t id = 0; id < kRooms; ++id)
     if (auto* slot = unlockStudio[static_cast<size_t>(id)].Get())
-      resources->hooks.buildUnlockSign(*slot, id + 1, resources->data.Room(id + 1).price);
+      resources->screens->BuildUnlockSign(*slot, id + 1, resources->data.Room(id + 1).price);
 }
 
 void EnviBox::CallVFX() {
@@ -97,7 +97,7 @@ void EnviBox::UpgradeEnvi(int32_t type, bool firstBuy, bool backPreview) {
     if (auto* locked = Look(id, Studio::kLocked)) locked->SetActive(false);
     if (auto* first = Look(id, 0)) first->SetActive(true);
     ResourceManager* resources = ResourceManager::Instance();
-    if (resources && resources->hooks.updateUpgradeRow) resources->hooks.updateUpgradeRow(id);
+    if (resources) resources->screens->UpdateUpgradeRow(id);
     return;
   }
   if ((level == 9 || level == 19) && backPreview) {

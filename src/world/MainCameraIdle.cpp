@@ -70,13 +70,20 @@ void MainCameraIdle::FlyTo(engine::Vec2 point, float fov, float seconds) {
   }
 }
 
+float MainCameraIdle::Aspect() const {
+  const engine::Camera* camera = cam.Get();
+  return camera ? camera->aspect() : NullStudioCamera::Instance().Aspect();
+}
+
+// Where the first-run tutorial shows the vocal studio to the player.
+void MainCameraIdle::ShowVocalStudio() { FlyTo({-10, -5.7f}, 30, 0.5f); }
+
 bool MainCameraIdle::InputAllowed() const {
   GameManager* manager = GameManager::Instance();
   if (!manager || !manager->userData || manager->Tutorial()) return false;
-  const UISTATE state = manager->hooks.currentState ? manager->hooks.currentState() : UISTATE::MENU;
-  if (state != UISTATE::MENU) return false;
   ResourceManager* resources = ResourceManager::Instance();
-  return !(resources && resources->hooks.menuBusy && resources->hooks.menuBusy());
+  if (!resources) return true;
+  return resources->screens->CurrentState() == UISTATE::MENU && !resources->screens->MenuBusy();
 }
 
 bool MainCameraIdle::PointerOverUi() const {

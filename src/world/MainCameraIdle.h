@@ -8,12 +8,13 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
+#include "roles/IStudioCamera.h"
 
 namespace engine {
 class Input;
 }
 
-class MainCameraIdle : public engine::Component {
+class MainCameraIdle : public engine::Component, public IStudioCamera {
  public:
   static constexpr float PanSpeed = 20;
   static constexpr float ZoomSpeedTouch = 0.1f;
@@ -36,10 +37,17 @@ class MainCameraIdle : public engine::Component {
 
   // Widest view, centred. The pan range is narrowed to match, so the view cannot be dragged
   // off the building until the player zooms in.
-  void ResetPosition();
-  void TutorialCamera() { ResetPosition(); }
+  void ResetPosition() override;
+  void TutorialCamera() override { ResetPosition(); }
   // The pan range of the fully zoomed-in view.
   void UpdateBound();
+
+  // IStudioCamera, for the economy and the tutorial.
+  float Aspect() const override;
+  void SetZoomUpperBound(float fov) override { ZoomBounds[1] = fov; }
+  void EnableController(bool enabled) override { SetEnabled(enabled); }
+  void ShowVocalStudio() override;
+  void UpdateBounds() override { UpdateBound(); }
   // Glides to a camera point (local x, y) and field of view.
   void FlyTo(engine::Vec2 point, float fov, float seconds);
 

@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "world/PreLoader.h"
+#include "world/RoomInfoPanel.h"
+#include "world/ScreenOptimizer.h"
 
 void ResourceManager::Start() { gameObject().SetName("ResourceManager"); }
 
@@ -50,6 +52,34 @@ engine::Routine ResourceManager::Preload() {
 
 void ResourceManager::UpgradeEnvi(int32_t type, bool donePreview) {
   if (auto* box = envi.Get()) box->UpgradeEnvi(type, false, donePreview);
+}
+
+void ResourceManager::FocusRoom(int32_t zoomIndex) {
+  if (zoomIndex < 0 || zoomIndex >= static_cast<int32_t>(zoomStudio.size())) return;
+  ZoomStudio* zoom = zoomStudio[static_cast<size_t>(zoomIndex)].Get();
+  if (!zoom) return;
+  zoom->ZoomCamera();
+  // A purchase asks for the focus before it raises the room's level, so the info panel the
+  // focus opened would keep the old level and income: read them again once it is through.
+  StartRoutine(RefreshRoomCardsNextFrame());
+}
+
+engine::Routine ResourceManager::RefreshRoomCardsNextFrame() {
+  co_await engine::NextFrame{};
+  for (auto& income : moneyPerSec)
+    if (income) income->UpdateIncome();
+  if (EnviBox* box = envi.Get())
+    for (auto& panel : box->panel)
+      if (panel && panel->activeSelf())
+        if (auto* card = panel->GetComponent<RoomInfoPanel>()) card->Refresh();
+}
+
+void ResourceManager::ShowMoneyEffect() {
+  if (EnviBox* box = envi.Get()) box->CallVFX();
+}
+
+engine::Component* ResourceManager::AddScreenOptimizer(engine::GameObject& owner) {
+  return owner.AddComponent<ScreenOptimizer>();
 }
 
 ZoomStudio* ResourceManager::ZoomTargetOf(int32_t type) const {

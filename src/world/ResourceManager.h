@@ -10,13 +10,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "roles/IStudioWorld.h"
+#include "roles/IWorldScreens.h"
 #include "world/CharacterMove.h"
 #include "world/EnviBox.h"
 #include "world/WorldData.h"
-#include "world/WorldHooks.h"
 #include "world/ZoomStudio.h"
 
-class ResourceManager : public SceneSingleton<ResourceManager> {
+class ResourceManager : public SceneSingleton<ResourceManager>, public IStudioWorld {
  public:
   static constexpr int kRooms = 10;
   static constexpr int kIncomeChild = 4;  // a room's income display is its fifth child
@@ -28,17 +29,28 @@ class ResourceManager : public SceneSingleton<ResourceManager> {
   std::vector<engine::Ref<ZoomStudio>> zoomStudio;  // in scene order
   std::array<engine::Ref<MoneyPerSec>, kRooms> moneyPerSec{};  // one per entry of zoomStudio
 
-  WorldHooks hooks;
+  // The screens as the studio sees them; an idle main menu until the composition root connects
+  // the screen manager.
+  IWorldScreens* screens = &NullWorldScreens::Instance();
   WorldData data = WorldData::Current();
 
   // Run by the loading sequence.
-  engine::Routine Preload();
+  engine::Routine Preload() override;
   // type: UPGRADE_TYPE 1..10.
   void UpgradeEnvi(int32_t type, bool donePreview);
+
+  // IStudioWorld.
+  void ShowLook(int32_t type, bool backPreview) override { UpgradeEnvi(type, backPreview); }
+  void FocusRoom(int32_t zoomIndex) override;
+  void ShowMoneyEffect() override;
+  engine::Component* AddScreenOptimizer(engine::GameObject& owner) override;
 
   // The zoom target of a room (by UPGRADE_TYPE), or null.
   ZoomStudio* ZoomTargetOf(int32_t type) const;
 
  protected:
   void Start() override;
+
+ private:
+  engine::Routine RefreshRoomCardsNextFrame();
 };

@@ -3,13 +3,10 @@
 #include <string>
 
 #include "economy/Const.h"
-#include "economy/GameManager.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Light.h"
 #include "world/CharacterBuilder.h"
-#include "world/ResourceManager.h"
-#include "world/ScreenOptimizer.h"
 #include "world/StudioBuilder.h"
 #include "world/WorldData.h"
 
@@ -46,43 +43,5 @@ StudioWorldParts StudioWorld::BuildScene(engine::Engine& engine) {
 
   parts.miniGameEnvironment = scene.CreateObject("MiniGameEnvironment");
   parts.miniGameEnvironment->SetActive(false);
-  return parts;
-}
-
-void StudioWorld::Wire(GameManager& manager, const StudioWorldParts& parts) {
-  manager.idleMainCamera.Reset(parts.camera ? &parts.camera->gameObject() : nullptr);
-  manager.idleGameEnvironment.Reset(parts.idleEnvironment);
-  if (!manager.miniGameEnvironment) manager.miniGameEnvironment.Reset(parts.miniGameEnvironment);
-
-  engine::Ref<engine::Camera> camera(parts.camera);
-  engine::Ref<MainCameraIdle> controller(parts.controller);
-  GameManagerHooks& hooks = manager.hooks;
-  hooks.cameraAspect = [camera] { return camera ? camera->aspect() : 720.0f / 1280.0f; };
-  hooks.setZoomUpperBound = [controller](float fov) {
-    if (controller) controller->ZoomBounds[1] = fov;
-  };
-  hooks.enableCameraController = [controller](bool on) {
-    if (controller) controller->SetEnabled(on);
-  };
-  hooks.resetCameraPosition = [controller] {
-    if (controller) controller->ResetPosition();
-  };
-  hooks.tutorialCamera = [controller] {
-    if (controller) controller->TutorialCamera();
-  };
-  hooks.showMoneyEffect = [] {
-    ResourceManager* resources = ResourceManager::Instance();
-    if (resources && resources->envi) resources->envi->CallVFX();
-  };
-  hooks.addScreenOptimizer = [](engine::GameObject& owner) -> engine::Component* {
-    return owner.AddComponent<ScreenOptimizer>();
-  };
-}
-
-StudioWorldParts StudioWorld::Install(engine::Engine& engine) {
-  RegisterTemplates(engine.templates());
-  StudioWorldParts parts = BuildScene(engine);
-  if (ResourceManager* resources = ResourceManager::Instance()) resources->environment.Reset(parts.environment);
-  if (GameManager* manager = GameManager::Instance()) Wire(*manager, parts);
   return parts;
 }

@@ -1,15 +1,13 @@
 #pragma once
 // The studio world's place in the main scene: its templates (the character set and the
-// building, by their resource paths), the scene nodes they load under, the studio camera with
-// its controller and the light, and the game manager's hooks into all of it. The composition
-// root calls Install once when it builds the main scene, before the loading sequence runs.
+// building, by their resource paths), and the scene nodes they load under, the studio camera
+// with its controller and the light. The composition root builds them once with the main scene,
+// before the loading sequence runs, and connects them to the managers.
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/render/Camera.h"
 #include "world/MainCameraIdle.h"
-
-class GameManager;
 
 struct StudioWorldParts {
   engine::GameObject* idleEnvironment = nullptr;  // shown in the studio view
@@ -27,8 +25,5 @@ class StudioWorld {
 
   // "Prefabs/Environment/Idle_Game/Environment/Character" and "Prefabs/Environment/EnviBox/EnviBox".
   static void RegisterTemplates(engine::Templates& templates);
-  // Templates, scene nodes, and the game manager and resource manager wired to them.
-  static StudioWorldParts Install(engine::Engine& engine);
   static StudioWorldParts BuildScene(engine::Engine& engine);
-  static void Wire(GameManager& manager, const StudioWorldParts& parts);
 };

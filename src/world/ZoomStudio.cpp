@@ -23,9 +23,7 @@ void ZoomStudio::OnMouseDrag() {
 void ZoomStudio::OnMouseUp() {
   if (!canZoom) return;
   ResourceManager* resources = ResourceManager::Instance();
-  const WorldHooks* hooks = resources ? &resources->hooks : nullptr;
-  if (hooks && hooks->menuBusy && hooks->menuBusy()) return;
-  if (hooks && hooks->levelUpShowing && hooks->levelUpShowing()) return;
+  if (resources && (resources->screens->MenuBusy() || resources->screens->LevelUpShowing())) return;
   canZoom = false;
   isZoom = false;
   ZoomCamera();

@@ -119,9 +119,9 @@ TEST_F(GameManagerTest, PlayMiniGameRecordsReportsLoadsAnAdAndTransitions) {
   EXPECT_EQ(gm->TempExp(), 0);
 }
 
-TEST_F(GameManagerTest, AnalyticsGoToTheLogUntilAClientIsPluggedIn) {
+TEST_F(GameManagerTest, AnalyticsGoToTheLogUntilAClientIsConnected) {
   LaunchPastTutorial();
-  gm->hooks.logEvent = nullptr;
+  gm->roles.analytics = &NullAnalyticsEvents::Instance();
   gm->SendFirebaseAnalytics("UpgradeVocal", "level", "3");
   EXPECT_TRUE(host.log().Contains("UpgradeVocal level=3"));
 }
@@ -172,12 +172,11 @@ TEST_F(GameManagerTest, EnvironmentCameraAndGraphicsSwitches) {
 
 TEST_F(GameManagerTest, StartWritesTheWidestFieldOfViewIntoTheZoomBound) {
   gm = GameManager::Instance();
-  float bound = 0;
-  int fps = 0;
-  gm->hooks.cameraAspect = [] { return 1.0f; };
-  gm->hooks.setZoomUpperBound = [&](float fov) { bound = fov; };
-  gm->hooks.setTargetFrameRate = [&](int32_t rate) { fps = rate; };
+  Connect(*gm);
+  standIns.aspect = 1.0f;
   host.Step();
+  const float bound = standIns.zoomUpperBound;
+  const int fps = standIns.fps;
   EXPECT_EQ(gm->gameObject().name(), "GameManager");
   EXPECT_NEAR(bound, 40.0f, 1e-4);
   EXPECT_EQ(gm->maxFov, bound);

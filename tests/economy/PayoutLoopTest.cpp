@@ -139,7 +139,7 @@ TEST_F(PayoutLoop, TheOpenScreenIsRefreshedEachTick) {
   const std::pair<UISTATE, const char*> cases[] = {
       {UISTATE::HIRING, "refreshHiring"}, {UISTATE::SONGLAB, "refreshSongMaker"}, {UISTATE::MENU, nullptr}};
   int menuUpdates = 0;
-  gm->hooks.updateMenuMoney = [&] { ++menuUpdates; };
+  Subscription menu = gm->signals.payout.Subscribe([&] { ++menuUpdates; });
   for (const auto& [screen, refresh] : cases) {
     state = screen;
     calls.clear();
@@ -147,6 +147,35 @@ TEST_F(PayoutLoop, TheOpenScreenIsRefreshedEachTick) {
     EXPECT_EQ(calls, refresh ? std::vector<std::string>{refresh} : std::vector<std::string>{});
   }
   EXPECT_EQ(menuUpdates, 3);
+}
+
+// The screens learn each change from the value that comes with it, in the order the tick makes
+// them, and the tick's end comes last.
+TEST_F(PayoutLoop, EachTickPublishesWhatChangedWithTheNewValue) {
+  AddSong(13);
+  LaunchPastTutorial([](UserData& record) { record.boostTime = 5; });
+  std::vector<std::string> heard;
+  EconomySignals& s = gm->signals;
+  Subscription money = s.money.Subscribe([&](const BigInteger& v) { heard.push_back("money " + v.ToString()); });
+  Subscription boost = s.boost.Subscribe([&](int32_t v) { heard.push_back("boost " + std::to_string(v)); });
+  Subscription fans = s.fans.Subscribe([&](float v) { heard.push_back("fans " + std::to_string(static_cast<int>(v))); });
+  Subscription tick = s.payout.Subscribe([&] { heard.push_back("tick"); });
+  const BigInteger before = gm->Money();
+  const int32_t boostBefore = gm->BoostTime();
+  const int fansBefore = static_cast<int>(gm->FansTotal());
+  TickScheduledAt(0);  // a whole multiple of ten seconds: a lump is paid
+  EXPECT_EQ(heard, (std::vector<std::string>{"money " + gm->Money().ToString(), "boost " + std::to_string(boostBefore - 1),
+                                             "fans " + std::to_string(fansBefore + 1), "tick"}));
+  EXPECT_GT(gm->Money(), before);
+
+  heard.clear();
+  gm->SetLevel(4);
+  gm->SetExperience(12);
+  Subscription level = s.level.Subscribe([&](int32_t v) { heard.push_back("level " + std::to_string(v)); });
+  Subscription experience = s.experience.Subscribe([&](int32_t v) { heard.push_back("exp " + std::to_string(v)); });
+  gm->SetLevel(5);
+  gm->SetExperience(0);
+  EXPECT_EQ(heard, (std::vector<std::string>{"level 5", "exp 0"}));
 }
 
 TEST_F(PayoutLoop, LumpsBeyondThirtyTwoBitsAreNotWrapped) {

@@ -1,6 +1,6 @@
 #pragma once
-// A studio on the test host: a game manager whose hooks stand in for the screens, the song list
-// and analytics, a saved record as a previous session left it, and the preload run to its end.
+// A studio on the test host: a game manager whose roles are stand-ins for the screens, the song
+// list and analytics, a saved record as a previous session left it, and the preload run to its end.
 // The wall clock moves only when a test moves it, so offline absences are exact.
 #include <gtest/gtest.h>
 
@@ -14,6 +14,63 @@
 #include "engine/testing/TestHost.h"
 
 class StudioFixture : public testing::Test {
+ private:
+  // Every part the economy talks to, as one stand-in that writes down what it is asked.
+  struct StandIns : IEconomyScreens, ISongScreens, ISongs, IAnalyticsEvents, IMiniGames, IAdOffers, IStudioCamera,
+                    IDisplaySettings {
+    StudioFixture& f;
+    explicit StandIns(StudioFixture& fixture) : f(fixture) {}
+    void Note(std::string call) { f.calls.push_back(std::move(call)); }
+
+    UISTATE CurrentState() const override { return f.state; }
+    void StartTransition(int32_t stage, float delay) override {
+      Note("transition " + std::to_string(stage) + " " + std::to_string(static_cast<int>(delay)));
+    }
+    void SetQuickPlay() override { Note("setQuickPlay"); }
+    void RefreshHiring() override { Note("refreshHiring"); }
+    void RefreshSongMaker() override { Note("refreshSongMaker"); }
+    void SongLabEnableUI() override {}
+    void SongLabCheckTutorial(int32_t) override {}
+    bool SongLabPointerShown() const override { return false; }
+    void HideSongLabPointer() override {}
+    void InitSongs() override {}
+    void ForEachSong(const SongVisitor& visit) const override {
+      for (const SongEconomy& song : f.songs) visit(song);
+    }
+    void LogEvent(const std::string& name, const std::string& id, const std::string& content) override {
+      Note(name + " " + id + "=" + content);
+    }
+    void Init() override {}
+    void SetCurrentMiniGame(int32_t id) override { Note("miniGame " + std::to_string(id)); }
+    void PlayChosenMiniGame() override {}
+    void LoadInterstitial() override { Note("loadInterstitial"); }
+    void ShowInterstitial() override {}
+    bool IsRewardedReady() const override { return false; }
+    void ShowRewarded(std::function<void()>, std::function<void()>) override {}
+    float Aspect() const override { return aspect; }
+    void SetZoomUpperBound(float fov) override { zoomUpperBound = fov; }
+    void EnableController(bool) override {}
+    void ResetPosition() override { Note("resetCamera"); }
+    void TutorialCamera() override { Note("tutorialCamera"); }
+    void ShowVocalStudio() override {}
+    void UpdateBounds() override {}
+    void SetMultiTouch(bool) override {}
+    void SetTargetFrameRate(int32_t rate) override { fps = rate; }
+    void SetVolumeProfile(int32_t profile) override { Note("profile " + std::to_string(profile)); }
+
+    float aspect = 720.0f / 1280.0f;
+    float zoomUpperBound = 0;
+    int32_t fps = 0;
+  };
+
+ protected:
+  StandIns standIns{*this};
+
+  void Connect(GameManager& manager) {
+    manager.roles = {&standIns, &standIns, &standIns, &NullStudioWorld::Instance(), &standIns, &standIns,
+                     &standIns,  &standIns, &standIns};
+  }
+
  protected:
   StudioFixture() : host(Options()) {}
 
@@ -35,7 +92,7 @@ class StudioFixture : public testing::Test {
   void Launch() {
     gm = GameManager::Instance();
     ASSERT_NE(gm, nullptr);
-    Wire(gm->hooks);
+    Connect(*gm);
     gm->StartRoutine(gm->Preload());
     ASSERT_TRUE(host.RunUntil([this] { return gm->doneLoad; }, 1.0));
   }
@@ -66,25 +123,4 @@ class StudioFixture : public testing::Test {
   std::vector<SongEconomy> songs;
   std::vector<std::string> calls;  // hooks and analytics events, in the order they came
 
- private:
-  void Wire(GameManagerHooks& hooks) {
-    hooks.currentState = [this] { return state; };
-    hooks.forEachSong = [this](const GameManagerHooks::SongVisitor& visit) {
-      for (const SongEconomy& song : songs) visit(song);
-    };
-    hooks.logEvent = [this](const std::string& name, const std::string& id, const std::string& content) {
-      calls.push_back(name + " " + id + "=" + content);
-    };
-    hooks.refreshHiring = [this] { calls.push_back("refreshHiring"); };
-    hooks.refreshSongMaker = [this] { calls.push_back("refreshSongMaker"); };
-    hooks.setCurrentMiniGame = [this](int32_t id) { calls.push_back("miniGame " + std::to_string(id)); };
-    hooks.loadInterstitial = [this] { calls.push_back("loadInterstitial"); };
-    hooks.startTransition = [this](int32_t stage, float delay) {
-      calls.push_back("transition " + std::to_string(stage) + " " + std::to_string(static_cast<int>(delay)));
-    };
-    hooks.setQuickPlay = [this] { calls.push_back("setQuickPlay"); };
-    hooks.tutorialCamera = [this] { calls.push_back("tutorialCamera"); };
-    hooks.resetCameraPosition = [this] { calls.push_back("resetCamera"); };
-    hooks.setVolumeProfile = [this](int32_t profile) { calls.push_back("profile " + std::to_string(profile)); };
-  }
 };

@@ -96,14 +96,14 @@ TEST_F(StudioGameTest, TheGamesEventsAndAdButtonsGoThroughTheKit) {
 
   AdsManager* ads = AdsManager::Instance();
   ASSERT_NE(ads, nullptr);
-  EXPECT_TRUE(ui->hooks.showRewardedAd && ui->hooks.showInterstitial);
-  auto* menu = dynamic_cast<UIMenu*>(ui->uiMenu.Get());
+  EXPECT_EQ(ui->roles.ads, ads);
+  UIMenu* menu = ui->uiMenu.Get();
   ASSERT_NE(menu, nullptr);
-  ASSERT_TRUE(menu->hooks.isRewardedReady && menu->hooks.showRewardedAd);
-  EXPECT_EQ(menu->hooks.isRewardedReady(), ads->IsRewardedReady());
+  EXPECT_EQ(menu->roles.ads, ads);
+  EXPECT_EQ(gm->roles.ads, ads);
   // A request through a screen is the ad manager's pending request.
   bool paid = false;
-  ui->hooks.showRewardedAd([&paid] { paid = true; });
+  ui->roles.ads->ShowRewarded([&paid] { paid = true; }, nullptr);
   EXPECT_TRUE(ads->onSuccessRewarded);
   EXPECT_FALSE(paid);
 }

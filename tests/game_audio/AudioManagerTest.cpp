@@ -181,11 +181,10 @@ TEST_F(AudioManagerTest, EffectsOverlapOnTheEffectsPlayerAtHalfVolume) {
 }
 
 TEST_F(AudioManagerTest, NothingIsHeardUntilTheScreensHaveLoaded) {
-  bool loaded = false;
-  am->hooks.loadingDone = [&] { return loaded; };
+  am->SetLoadingDone(false);
   am->PlaySFX(SFX::ACCEPT);
   EXPECT_EQ(Peak(Render(0.3)), 0.0);
-  loaded = true;  // the earlier click is dropped, not held back
+  am->SetLoadingDone(true);  // the earlier click is dropped, not held back
   EXPECT_EQ(Peak(Render(0.3)), 0.0);
   am->PlaySFX(SFX::ACCEPT);
   EXPECT_GT(Peak(Render(0.3)), 0.01);
@@ -238,8 +237,13 @@ TEST_F(AudioManagerTest, TheSoundSwitchSilencesEffectsAtOnce) {
 }
 
 TEST_F(AudioManagerTest, TheMusicSwitchReachesTheMusicPlayersAndLeavesEffectsAlone) {
-  std::vector<bool> musicMuted;
-  am->hooks.muteMusic = [&](bool mute) { musicMuted.push_back(mute); };
+  struct MusicStandIn : NullMusic {
+    std::vector<bool> muted;
+    void MuteBGM(bool mute) override { muted.push_back(mute); }
+  };
+  MusicStandIn music;
+  am->music = &music;
+  const std::vector<bool>& musicMuted = music.muted;
   am->MuteBGM(true);
   am->MuteBGM(false);
   am->MuteBGM(true);

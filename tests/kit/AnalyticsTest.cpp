@@ -2,7 +2,7 @@
 #include "clients/analytics/ProductAnalytics.h"
 #include "clients/attribution/Attribution.h"
 #include "economy/GameManager.h"
-#include "ads/KitHooks.h"
+#include "game/KitAnalyticsEvents.h"
 #include "kit/analytics/AdsAnalytics.h"
 #include "kit/analytics/AppsflyerService.h"
 #include "kit/analytics/DirectAnalytics.h"
@@ -89,7 +89,8 @@ TEST_F(KitTest, NoSinkLosesTheEventWithOneError) {
 TEST_F(KitTest, GameDirectEventsGoStraightToTheClient) {
   BootAndSettle();
   GameManager* manager = Host().scene().CreateObject("GameManager")->AddComponent<GameManager>();
-  PlugKitHooks(*manager);
+  KitAnalyticsEvents analytics;
+  manager->roles.analytics = &analytics;
   manager->SendFirebaseAnalytics("Start MiniGame", "minigame_id", "12");
   const auto last = Events("analytics").back();
   EXPECT_EQ(last["name"], "Start MiniGame");  // no cleaning, no reachability

@@ -26,7 +26,7 @@ TEST(Signal, EverySubscriberHearsTheValueUntilItsTokenGoes) {
 TEST(Signal, AListenerMayDropAnotherOrItselfWhileThePublicationRuns) {
   Signal<int> changed;
   std::vector<int> heard;
-  std::optional<Signal<int>::Subscription> later;
+  std::optional<Subscription> later;
   auto dropper = changed.Subscribe([&](int v) {
     heard.push_back(v);
     later.reset();  // the next one has gone by the time its turn comes
@@ -35,7 +35,7 @@ TEST(Signal, AListenerMayDropAnotherOrItselfWhileThePublicationRuns) {
   changed.Publish(1);
   EXPECT_EQ(heard, std::vector<int>{1});
 
-  Signal<int>::Subscription self;
+  Subscription self;
   self = changed.Subscribe([&](int) { self.Reset(); });
   changed.Publish(2);
   changed.Publish(3);
@@ -43,7 +43,7 @@ TEST(Signal, AListenerMayDropAnotherOrItselfWhileThePublicationRuns) {
 }
 
 TEST(Signal, ATokenThatOutlivesItsSignalLetsGoQuietly) {
-  Signal<>::Subscription token;
+  Subscription token;
   {
     Signal<> signal;
     token = signal.Subscribe([] {});

@@ -1,7 +1,7 @@
 #pragma once
 // The screen manager on the test host: a UI system, the canvas, the game manager and the screen
-// manager with this folder's templates (the menu and the rest of the game are absent, so the
-// loading sequence steps over them). A record saved as a previous session left it, then the
+// manager with the screens' templates and the main menu's (the rest of the game is absent: its
+// roles are null, or stand-ins that write down what the screens asked). A record saved as a previous session left it, then the
 // loading sequence run to its end.
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@
 #include "engine/ui/UiTestDriver.h"
 #include "screens/ScreenTemplates.h"
 #include "screens/UIManager.h"
+#include "screens/menu/MenuTemplate.h"
 
 class ScreenFixture : public testing::Test {
  protected:
@@ -30,6 +31,7 @@ class ScreenFixture : public testing::Test {
       auto* ui = e.AddSystem(std::make_unique<engine::ui::UiSystem>(e));
       ui->input().SetWindowSize(450, 800);
       ScreenTemplates::Register(e.templates());
+      RegisterMenuTemplates(e.templates());
     };
     return options;
   }
@@ -57,12 +59,8 @@ class ScreenFixture : public testing::Test {
     engine::GameObject* host_ = host.scene().CreateObject("UIManager");
     ui = host_->AddComponent<UIManager>();
     ui->canvas.Reset(&canvas->transform());
-    ui->hooks.playSfx = [this](SFX sfx) { sounds.push_back(sfx); };
-    ui->hooks.showRewardedAd = [this](std::function<void()> success) {
-      ++adsAsked;
-      if (adAvailable) pendingAd = std::move(success);
-    };
-    ui->hooks.menuCheckTutorial = [this](int32_t id) { introductions.push_back(id); };
+    ui->roles.sound = &sound;
+    ui->roles.ads = &ads;
     ASSERT_TRUE(host.RunUntil([this] { return ui->doneLoad; }, 10.0)) << "the loading sequence did not finish";
   }
   // A returning player (tutorial done), loaded and in the studio with nothing in the way.
@@ -98,11 +96,40 @@ class ScreenFixture : public testing::Test {
     return t ? t->text : "<missing " + path + ">";
   }
 
+  // The tab introductions the main menu shows (0 song lab, 1 statistics).
+  std::vector<int32_t> Introductions() const {
+    std::vector<int32_t> shown;
+    if (UIMenu* menu = ui ? ui->uiMenu.Get() : nullptr)
+      for (int32_t id = 0; id < 2; ++id)
+        if (menu->tutorial[id] && menu->tutorial[id]->activeSelf()) shown.push_back(id);
+    return shown;
+  }
+
+  struct SoundStandIn : NullSoundEffects {
+    ScreenFixture& f;
+    explicit SoundStandIn(ScreenFixture& fixture) : f(fixture) {}
+    void PlaySFX(SFX sfx) override { f.sounds.push_back(sfx); }
+    void MuteSound(bool mute) override { f.soundMuted = mute; }
+  };
+  // A rewarded ad is asked for, and (when one is there) waits for FinishAd.
+  struct AdsStandIn : NullAdOffers {
+    ScreenFixture& f;
+    explicit AdsStandIn(ScreenFixture& fixture) : f(fixture) {}
+    void ShowRewarded(std::function<void()> success, std::function<void()>) override {
+      ++f.adsAsked;
+      if (f.adAvailable) f.pendingAd = std::move(success);
+    }
+  };
+
+  // Declared before the host, so they outlive what the host tears down.
+  SoundStandIn sound{*this};
+  AdsStandIn ads{*this};
   engine::TestHost host;
   GameManager* gm = nullptr;
   UIManager* ui = nullptr;
   std::vector<SFX> sounds;
-  std::vector<int32_t> introductions;
+  bool soundMuted = false;
+
   bool adAvailable = true;
   int adsAsked = 0;
   std::function<void()> pendingAd;

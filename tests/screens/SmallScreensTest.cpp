@@ -100,7 +100,7 @@ TEST_P(LevelUpIntroTest, ClosingStartsAtMostOneIntroduction) {
   ASSERT_TRUE(Tap("LevelUp/Panel/Claim"));
   host.RunFor(0.5);
   EXPECT_FALSE(Shown(ui->levelUp));
-  EXPECT_EQ(introductions, c.started);
+  EXPECT_EQ(Introductions(), c.started);
   EXPECT_EQ(gm->TutorialFirstSongLab(), c.songLabAfter);
   EXPECT_EQ(gm->TutorialFirstStatistic(), c.statisticAfter);
 }
@@ -114,13 +114,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<IntroCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SmallScreensTest, SettingsApplyTheRecordAndStoreEachSwitch) {
-  bool soundMuted = false;
   LaunchToMenu([](UserData& r) {
     r.vibrate = false;
     r.graphic = 2;
   });
   EXPECT_FALSE(Vibration::vibrationEnabled) << "the saved choice reaches the vibrator at start";
-  ui->hooks.muteSound = [&](bool mute) { soundMuted = mute; };
   ui->UIState(UISTATE::SETTINGS, 0);
   host.RunFor(0.5);
   ASSERT_TRUE(Shown(ui->settings));
@@ -150,8 +148,12 @@ TEST_F(SmallScreensTest, SettingsApplyTheRecordAndStoreEachSwitch) {
 
 TEST_F(SmallScreensTest, ChoosingTheStoredGraphicsWhileShownOnlyPlaysTheSound) {
   LaunchToMenu([](UserData& r) { r.graphic = 1; });
-  int applied = 0;
-  gm->hooks.setVolumeProfile = [&](int32_t) { ++applied; };
+  struct Display : NullDisplaySettings {
+    int applied = 0;
+    void SetVolumeProfile(int32_t) override { ++applied; }
+  } display;
+  gm->roles.display = &display;
+  const int& applied = display.applied;
   ui->UIState(UISTATE::SETTINGS, 0);
   host.RunFor(0.5);
   sounds.clear();

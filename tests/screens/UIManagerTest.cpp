@@ -18,13 +18,14 @@ TEST_F(UIManagerTest, LoadingSequenceEndsInTheStudioWithTheBarFull) {
   EXPECT_TRUE(gm->doneLoad);
   EXPECT_EQ(ui->tempLevel, 1);
 
-  // Every screen of this folder was made, found and left hidden; the menu is not here.
+  // Every other screen was made, found and left hidden; the main menu is showing.
   for (auto* screen : {&ui->leave, &ui->settings, &ui->levelUp, &ui->gameplay, &ui->result, &ui->transition,
                        &ui->offlineIncome, &ui->raycast, &ui->tutorial, &ui->hire, &ui->songLab}) {
     ASSERT_TRUE(screen->Get());
     EXPECT_FALSE(Shown(*screen)) << (*screen)->name();
   }
-  EXPECT_FALSE(ui->mainMenu);
+  EXPECT_TRUE(Shown(ui->mainMenu));
+  EXPECT_TRUE(ui->uiMenu && ui->uiMenu->initialized());
   EXPECT_TRUE(ui->uiSettings && ui->uiLeave && ui->uiLevelUp && ui->uiTransition && ui->uiOfflineIncome &&
               ui->uiTutorial && ui->uiGameplay && ui->uiResult && ui->uiHiring && ui->uiSongLab && ui->uiCurrentSong);
 }
@@ -35,15 +36,23 @@ TEST_F(UIManagerTest, TheBarFillsInStepsWhileLoading) {
   GameManager::Instance();
   ui = host.scene().CreateObject("UIManager")->AddComponent<UIManager>();
   ui->canvas.Reset(&canvas->transform());
-  std::vector<float> seen;
-  ui->hooks.musicInit = [this, &seen]() -> engine::Routine {
-    seen.push_back(ui->uiLoading->currValue);
-    co_await engine::NextFrame{};
-  };
-  ui->hooks.catalogPreload = [this, &seen]() -> engine::Routine {
-    seen.push_back(ui->uiLoading->currValue);
-    co_return;
-  };
+  // The bar as the music and the catalogue start-up steps find it.
+  struct Watch : NullMusic, NullCatalog {
+    UIManager* ui = nullptr;
+    std::vector<float> seen;
+    engine::Routine Init() override {
+      seen.push_back(ui->uiLoading->currValue);
+      co_await engine::NextFrame{};
+    }
+    engine::Routine Preload() override {
+      seen.push_back(ui->uiLoading->currValue);
+      co_return;
+    }
+  } watch;
+  watch.ui = ui;
+  ui->roles.music = &watch;
+  ui->roles.catalog = &watch;
+  const std::vector<float>& seen = watch.seen;
   ASSERT_TRUE(host.RunUntil([this] { return ui->doneLoad; }, 10.0));
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_NEAR(seen[0], 0.6f, 1e-5f);  // two 0.1 while making screens, three finding them, one mini-games
@@ -190,8 +199,12 @@ TEST_F(UIManagerTest, MultiTouchStaysOffFromInGameUntilTheStudio) {
 
 TEST_F(UIManagerTest, TransitionIntoAMiniGameFadesToBlackThenClears) {
   LaunchToMenu();
-  int spawned = 0;
-  ui->hooks.playChosenMiniGame = [&] { ++spawned; };
+  struct MiniGames : NullMiniGames {
+    int spawned = 0;
+    void PlayChosenMiniGame() override { ++spawned; }
+  } miniGames;
+  ui->roles.miniGames = &miniGames;
+  const int& spawned = miniGames.spawned;
   ui->StartTransition(1, 0);
   engine::ui::Image* black = ui->uiTransition->background.Get();
   host.RunFor(0.2);

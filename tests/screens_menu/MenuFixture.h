@@ -1,8 +1,8 @@
 #pragma once
 // A main menu on the test host: a UI on a 450 x 800 window (the reference layout at 0.625), a
 // game manager with a record as an earlier session left it, and the menu built from its
-// template under the canvas and initialised as the loading sequence does. The menu's hooks
-// write what they are asked into `calls`.
+// template under the canvas and initialised as the loading sequence does. The parts around the
+// menu are stand-ins that write what they are asked into `calls`.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -21,6 +21,53 @@
 #include "screens/menu/UIStatistic.h"
 
 class MenuFixture : public testing::Test {
+ private:
+  // The parts around the menu, as one stand-in that writes down what the menu asks of them.
+  struct StandIns : IScreenStates, IStudioWorld, IAdOffers, IMusic, ISongScreens {
+    MenuFixture& f;
+    explicit StandIns(MenuFixture& fixture) : f(fixture) {}
+    void Note(std::string call) { f.calls.push_back(std::move(call)); }
+
+    void UIState(UISTATE state, float delay) override {
+      Note("state " + std::to_string(static_cast<int>(state)) + " " + std::to_string(delay));
+    }
+    void EnableLevelUp(int32_t diff) override { Note("levelUp " + std::to_string(diff)); }
+    void CurrentSongAnimation(const std::string& state) override { Note("song " + state); }
+    engine::Routine Preload() override { co_return; }
+    void ShowLook(int32_t type, bool back) override { Note("envi " + std::to_string(type) + (back ? " back" : " next")); }
+    void FocusRoom(int32_t index) override { Note("zoom " + std::to_string(index)); }
+    void ShowMoneyEffect() override {}
+    engine::Component* AddScreenOptimizer(engine::GameObject&) override { return nullptr; }
+    void LoadInterstitial() override {}
+    void ShowInterstitial() override {}
+    bool IsRewardedReady() const override { return f.adReady; }
+    void ShowRewarded(std::function<void()> success, std::function<void()>) override {
+      Note("ad");
+      success();
+    }
+    engine::Routine Init() override { co_return; }
+    void PlayNextSong(bool, bool, bool statistic) override { Note(statistic ? "playlist stats" : "playlist"); }
+    void StopPlaying() override { Note("stopMusic"); }
+    void StopSongLabPlayer() override { Note("stopSongLab"); }
+    void MuteBGM(bool) override {}
+    void PlayInstrument(int32_t) override {}
+    Clips CurrentClips() const override { return {}; }
+    void RefreshHiring() override {}
+    void RefreshSongMaker() override {}
+    void SongLabEnableUI() override { Note("songLab"); }
+    void SongLabCheckTutorial(int32_t id) override { Note("songLabTutorial " + std::to_string(id)); }
+    bool SongLabPointerShown() const override { return false; }
+    void HideSongLabPointer() override {}
+  };
+  // The result screen as the economy sees it: no payouts while a test counts the coins.
+  struct OnResult : NullEconomyScreens {
+    UISTATE CurrentState() const override { return UISTATE::RESULT; }
+  };
+
+ protected:
+  StandIns standIns{*this};
+  OnResult onResult;
+
  protected:
   static constexpr const char* kRows = "Canvas/Menu/Tabs/Upgrades/PanelUpgrade/Rows/Viewport/Content/";
   static constexpr const char* kTabBar = "Canvas/Menu/TabBar/";
@@ -43,16 +90,16 @@ class MenuFixture : public testing::Test {
     gm = GameManager::Instance();
     ASSERT_NE(gm, nullptr);
     // No payouts: the tests count every coin themselves (the loop rests on the result screen).
-    gm->hooks.currentState = [] { return UISTATE::RESULT; };
+    gm->roles.screens = &onResult;
     gm->StartRoutine(gm->Preload());
     ASSERT_TRUE(host.RunUntil([this] { return gm->doneLoad; }, 1.0));
     gm->nextPayoutTime = 1e9f;
-    gm->hooks.currentState = nullptr;
+    gm->roles.screens = &NullEconomyScreens::Instance();
     engine::GameObject* root = MenuTemplate::Build(host.scene(), &canvas->gameObject().transform());
     ASSERT_NE(root, nullptr);
     menu = root->GetComponent<UIMenu>();
     ASSERT_NE(menu, nullptr);
-    Wire(menu->hooks);
+    menu->roles = {&standIns, &standIns, &standIns, &standIns, &standIns};
     menu->Init();
     // Shown as the screen manager shows it on entering MENU.
     ShowMenuAgain();
@@ -102,26 +149,4 @@ class MenuFixture : public testing::Test {
   std::vector<std::string> calls;
   std::string last_why;
 
- private:
-  void Wire(MenuHooks& hooks) {
-    hooks.uiState = [this](UISTATE state, float delay) {
-      calls.push_back("state " + std::to_string(static_cast<int>(state)) + " " + std::to_string(delay));
-    };
-    hooks.enableLevelUp = [this](int32_t diff) { calls.push_back("levelUp " + std::to_string(diff)); };
-    hooks.upgradeEnvi = [this](int32_t type, bool back) {
-      calls.push_back("envi " + std::to_string(type) + (back ? " back" : " next"));
-    };
-    hooks.zoomCamera = [this](int32_t index) { calls.push_back("zoom " + std::to_string(index)); };
-    hooks.isRewardedReady = [this] { return adReady; };
-    hooks.showRewardedAd = [this](std::function<void()> success) {
-      calls.push_back("ad");
-      success();
-    };
-    hooks.stopSongLabPlayer = [this] { calls.push_back("stopSongLab"); };
-    hooks.playNextSong = [this](bool statistic) { calls.push_back(statistic ? "playlist stats" : "playlist"); };
-    hooks.stopMusic = [this] { calls.push_back("stopMusic"); };
-    hooks.currentSongAnim = [this](const std::string& state) { calls.push_back("song " + state); };
-    hooks.songLabEnableUI = [this] { calls.push_back("songLab"); };
-    hooks.songLabCheckTutorial = [this](int32_t id) { calls.push_back("songLabTutorial " + std::to_string(id)); };
-  }
 };

@@ -18,6 +18,18 @@ namespace {
 
 class MenuWindowTest : public StudioWindowFixture {};
 
+// The screens as the economy and the studio see them while the pictures are taken: the result
+// screen (no payouts), and plain unlock signs over the locked rooms.
+struct PictureScreens : NullEconomyScreens, NullWorldScreens {
+  UISTATE CurrentState() const override { return UISTATE::RESULT; }
+  void BuildUnlockSign(engine::GameObject& slot, int32_t type, int32_t price) override {
+    UnlockStudio::Build(slot, type, price, {});
+  }
+};
+struct AdReady : NullAdOffers {
+  bool IsRewardedReady() const override { return true; }
+};
+
 TEST_F(MenuWindowTest, TheMenuLooksFinishedOverTheStudio) {
   record.level = 6;
   record.experience = 420;
@@ -33,18 +45,18 @@ TEST_F(MenuWindowTest, TheMenuLooksFinishedOverTheStudio) {
   record.tutorialFirstSongLab = false;
   record.tutorialFirstStatistic = false;
   record.tutorialStatistic = false;
+  PictureScreens screens;
+  AdReady ads;
   ASSERT_TRUE(Launch([&] {
-    gm->hooks.currentState = [] { return UISTATE::RESULT; };  // no payouts while the pictures are taken
-    resources->hooks.buildUnlockSign = [](engine::GameObject& slot, int32_t type, int32_t price) {
-      UnlockStudio::Build(slot, type, price, {});
-    };
+    gm->roles.screens = &screens;  // no payouts while the pictures are taken
+    resources->screens = &screens;
   }));
   engine::Engine& engine = window.engine();
 
   engine::ui::Canvas* canvas = engine::ui::CreateCanvas(engine.scene(), "Canvas", 10);
   engine::GameObject* root = MenuTemplate::Build(engine.scene(), &canvas->gameObject().transform());
   UIMenu* menu = root->GetComponent<UIMenu>();
-  menu->hooks.isRewardedReady = [] { return true; };
+  menu->roles.ads = &ads;
   menu->Init();
   root->SetActive(false);
   root->SetActive(true);

@@ -55,8 +55,7 @@ class UnlockSigns : public MenuFixture {
       hooks.hideTutorialPointer = [this] { calls.push_back("hide pointer"); };
       signs[id] = UnlockStudio::Build(slot->gameObject(), id + 1, prices[id], hooks);
     }
-    // The studio box asks the menu to refresh a room's row once it is open.
-    ResourceManager::Instance()->hooks.updateUpgradeRow = [this](int32_t id) { menu->UpdateUpgrade(id); };
+    ResourceManager::Instance()->screens = &rows;
     host.Step();
   }
   float PanelScale(int id) { return signs[id]->priceText->transform().parent()->localScale().x; }
@@ -69,6 +68,12 @@ class UnlockSigns : public MenuFixture {
   EnviBox* box = nullptr;
   UnlockStudio* signs[2] = {nullptr, nullptr};
   bool tutorialRunning = false;
+  // The studio box asks the menu to refresh a room's row once it is open.
+  struct Rows : NullWorldScreens {
+    UIMenu** menu;
+    explicit Rows(UIMenu** m) : menu(m) {}
+    void UpdateUpgradeRow(int32_t id) override { (*menu)->UpdateUpgrade(id); }
+  } rows{&menu};
 };
 
 TEST_F(UnlockSigns, AFreeSignOpensTheRoomWithNoMoney) {

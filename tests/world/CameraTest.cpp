@@ -81,14 +81,13 @@ TEST_F(CameraTest, ALockedRoomOrABusyMenuKeepsTheCameraStill) {
   EXPECT_EQ(CameraLocal(), (engine::Vec3{0, 0, 3}));
   EXPECT_EQ(ShownPanels(), 0);
 
-  bool busy = true;
-  resources->hooks.menuBusy = [&] { return busy; };
+  screens.menuBusy = true;
   Press(RoomOnScreen(1), 2);
   Drag(centre, centre + engine::Vec2{50, 50});
   host.RunFor(0.6);
   EXPECT_EQ(CameraLocal(), (engine::Vec3{0, 0, 3}));
-  busy = false;
-  resources->hooks.levelUpShowing = [] { return true; };
+  screens.menuBusy = false;
+  screens.levelUpShowing = true;
   Press(RoomOnScreen(1), 2);
   host.RunFor(0.6);
   EXPECT_EQ(ShownPanels(), 0);

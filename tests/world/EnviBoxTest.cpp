@@ -65,9 +65,8 @@ TEST_F(EnviBoxTest, APreviewShowsTheNextLookAndClosingItBringsTheCurrentOneBack)
 }
 
 TEST_F(EnviBoxTest, OpeningARoomSwapsTheLockedLookAndRefreshesItsRow) {
-  std::vector<int32_t> rows;
   Launch();
-  resources->hooks.updateUpgradeRow = [&](int32_t id) { rows.push_back(id); };
+  std::vector<int32_t>& rows = screens.rows;
   ASSERT_EQ(box->ActiveLook(3), Studio::kLocked);
   gm->SetUpgradeBass(1);
   box->UpgradeEnvi(4, true, false);
@@ -78,12 +77,8 @@ TEST_F(EnviBoxTest, OpeningARoomSwapsTheLockedLookAndRefreshesItsRow) {
 }
 
 TEST_F(EnviBoxTest, EveryLockedRoomOffersASignSlotWithItsPrice) {
-  std::vector<std::string> built;
-  resources = ResourceManager::Instance();
-  resources->hooks.buildUnlockSign = [&](engine::GameObject& slot, int32_t type, int32_t price) {
-    built.push_back(std::to_string(type) + ":" + std::to_string(price) + ":" + slot.name());
-  };
   Launch();
+  const std::vector<std::string>& built = screens.signs;
   ASSERT_EQ(built.size(), 10u);
   EXPECT_EQ(built[0], "1:0:Sign") << "the first room is free";
   EXPECT_EQ(built[1], "2:2000:Sign");

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/physics/PhysicsWorld.h"
+#include "game/GameRoot.h"
 #include "world/StudioWorld.h"
 
 namespace {
@@ -33,7 +34,8 @@ void StudioWindowFixture::SetUp() {
   record.SaveBigInteger();
   gm = GameManager::Instance();
   resources = ResourceManager::Instance();
-  StudioWorld::Install(engine);
+  StudioWorld::RegisterTemplates(engine.templates());
+  GameRoot::ConnectWorld(*gm, *resources, StudioWorld::BuildScene(engine));
   if (wire) wire();
   bool loaded = false;
   resources->StartRoutine(Load(*gm, *resources, loaded));

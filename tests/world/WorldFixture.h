@@ -20,6 +20,8 @@
 #include "engine/testing/TestHost.h"
 #include "engine/ui/UiSystem.h"
 #include "world/ResourceManager.h"
+#include "game/GameRoot.h"
+#include "roles/IWorldScreens.h"
 #include "world/StudioWorld.h"
 
 // What the window loop does before each tick: window events become this frame's input.
@@ -52,6 +54,21 @@ class WorldPointerSystem : public engine::EngineSystem {
   engine::WorldPointer pointer_;
 };
 
+// The screens over the studio, as the world asks them: what a test sets, and what was asked.
+struct WorldScreensStandIn : IWorldScreens {
+  UISTATE CurrentState() const override { return UISTATE::MENU; }
+  bool MenuBusy() const override { return menuBusy; }
+  bool LevelUpShowing() const override { return levelUpShowing; }
+  void UpdateUpgradeRow(int32_t id) override { rows.push_back(id); }
+  void BuildUnlockSign(engine::GameObject& slot, int32_t type, int32_t price) override {
+    signs.push_back(std::to_string(type) + ":" + std::to_string(price) + ":" + slot.name());
+  }
+  bool menuBusy = false;
+  bool levelUpShowing = false;
+  std::vector<int32_t> rows;
+  std::vector<std::string> signs;
+};
+
 class WorldFixture : public testing::Test {
  protected:
   WorldFixture() {
@@ -75,7 +92,10 @@ class WorldFixture : public testing::Test {
     gm = GameManager::Instance();
     ASSERT_NE(gm, nullptr);
     resources = ResourceManager::Instance();
-    parts = StudioWorld::Install(host.engine());
+    StudioWorld::RegisterTemplates(host.engine().templates());
+    parts = StudioWorld::BuildScene(host.engine());
+    GameRoot::ConnectWorld(*gm, *resources, parts);
+    resources->screens = &screens;
     bool worldLoaded = false;
     resources->StartRoutine(Load(worldLoaded));
     ASSERT_TRUE(host.RunUntil([&] { return worldLoaded; }, 2.0));
@@ -130,6 +150,7 @@ class WorldFixture : public testing::Test {
     return n;
   }
 
+  WorldScreensStandIn screens;  // outlives what the host tears down
   engine::TestHost host;
   engine::NullPlatform* platform = nullptr;
   engine::PhysicsWorld* physics = nullptr;

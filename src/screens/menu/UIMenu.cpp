@@ -20,7 +20,6 @@
 #include "screens/menu/MenuFeedback.h"
 #include "screens/menu/Typewriter.h"
 #include "screens/menu/UIStatistic.h"
-#include "world/ResourceManager.h"
 
 using engine::ui::UiTweens;
 
@@ -56,24 +55,6 @@ engine::GameObject* ParentObject(engine::Component& c) {
 }  // namespace
 
 GameManager* UIMenu::Gm() { return GameManager::Instance(); }
-
-void UIMenu::ShowLook(int32_t type, bool backPreview) {
-  if (hooks.upgradeEnvi) {
-    hooks.upgradeEnvi(type, backPreview);
-  } else if (ResourceManager* resources = ResourceManager::instance.Get()) {
-    resources->UpgradeEnvi(type, backPreview);
-  }
-}
-
-void UIMenu::FlyTo(int32_t zoomIndex) {
-  if (hooks.zoomCamera) {
-    hooks.zoomCamera(zoomIndex);
-    return;
-  }
-  ResourceManager* resources = ResourceManager::instance.Get();
-  if (!resources || zoomIndex < 0 || zoomIndex >= static_cast<int32_t>(resources->zoomStudio.size())) return;
-  if (ZoomStudio* zoom = resources->zoomStudio[static_cast<size_t>(zoomIndex)].Get()) zoom->ZoomCamera();
-}
 
 // --- texts ---------------------------------------------------------------------------------
 
@@ -229,12 +210,12 @@ void UIMenu::Init() {
   }
   ScrollTop();
   RefreshTabLocks();
+  Subscribe();
   // The bar reads the record from the start, even while the first-run tutorial covers it.
   if (GameManager* gm = Gm()) {
     if (money) money->SetText(BigIntegerFormatter::FormatWithSuffix(gm->Money()));
     if (level) level->SetText("Lvl " + std::to_string(gm->Level()));
-    if (fansTotal)
-      fansTotal->SetText("<sprite=25>" + BigIntegerFormatter::FormatWithSuffix(BigInteger::FromFloat(gm->FansTotal())));
+    ShowFans(gm->FansTotal());
   }
 }
 
@@ -300,18 +281,54 @@ void UIMenu::UpdateUI() {
 void UIMenu::UpdateMoney() {
   GameManager* gm = Gm();
   if (!gm) return;
-  if (money) money->SetText(BigIntegerFormatter::FormatWithSuffix(gm->Money()));
-  const int32_t boost = gm->BoostTime();
-  if (boost <= 0) {
+  ShowMoney(gm->Money());
+  ShowBoost(gm->BoostTime());
+  ShowFans(gm->FansTotal());
+}
+
+// The top bar follows the economy: each label is set from the value that came with the change.
+void UIMenu::Subscribe() {
+  subscriptions_.clear();
+  GameManager* gm = Gm();
+  if (!gm) return;
+  engine::Ref<UIMenu> self(this);
+  EconomySignals& s = gm->signals;
+  subscriptions_.push_back(s.money.Subscribe([self](const BigInteger& amount) {
+    if (self) self->ShowMoney(amount);
+  }));
+  subscriptions_.push_back(s.fans.Subscribe([self](float fans) {
+    if (self) self->ShowFans(fans);
+  }));
+  subscriptions_.push_back(s.boost.Subscribe([self](int32_t seconds) {
+    if (self) self->ShowBoost(seconds);
+  }));
+  // Whether an ad is there to offer is not the economy's to say: it is looked at every tick.
+  subscriptions_.push_back(s.payout.Subscribe([self] {
+    if (self) self->ShowBoostOffer();
+  }));
+}
+
+void UIMenu::ShowMoney(const BigInteger& amount) {
+  if (money) money->SetText(BigIntegerFormatter::FormatWithSuffix(amount));
+  ApplyLimitAll();
+}
+
+void UIMenu::ShowFans(float fans) {
+  if (fansTotal) fansTotal->SetText("<sprite=25>" + BigIntegerFormatter::FormatWithSuffix(BigInteger::FromFloat(fans)));
+}
+
+void UIMenu::ShowBoost(int32_t boostSeconds) {
+  boostLeft_ = boostSeconds;
+  if (boostSeconds <= 0) {
     ShowBoostPanel(false);
   } else if (boostTimer) {
-    boostTimer->SetText(BoostText(boost));
+    boostTimer->SetText(BoostText(boostSeconds));
   }
-  const bool adReady = hooks.isRewardedReady && hooks.isRewardedReady();
-  SetActive(boostAds, adReady && boost < kBoostOfferLimit);
-  ApplyLimitAll();
-  if (fansTotal)
-    fansTotal->SetText("<sprite=25>" + BigIntegerFormatter::FormatWithSuffix(BigInteger::FromFloat(gm->FansTotal())));
+  ShowBoostOffer();
+}
+
+void UIMenu::ShowBoostOffer() {
+  SetActive(boostAds, roles.ads->IsRewardedReady() && boostLeft_ < kBoostOfferLimit);
 }
 
 void UIMenu::SetQuickPlay() {
@@ -323,15 +340,15 @@ void UIMenu::SetQuickPlay() {
 
 void UIMenu::BoostAds() {
   MenuFeedback::Click();
-  if (!hooks.isRewardedReady || !hooks.isRewardedReady() || !hooks.showRewardedAd) return;
+  if (!roles.ads->IsRewardedReady()) return;
   engine::Ref<UIMenu> self(this);
-  hooks.showRewardedAd([self] {
+  roles.ads->ShowRewarded([self] {
     GameManager* gm = Gm();
     if (!gm) return;
     gm->SendFirebaseAnalytics("BoostIncome", "remaining_time", std::to_string(gm->BoostTime()));
     gm->SetBoostTime(gm->BoostTime() + kBoostSeconds);
     if (self) self->ShowBoostPanel(true);
-  });
+  }, nullptr);
 }
 
 void UIMenu::MoneyPerSec() {
@@ -358,23 +375,23 @@ void UIMenu::MoneyPerSec() {
 
 void UIMenu::LevelUp() {
   MenuFeedback::Click();
-  if (hooks.enableLevelUp) hooks.enableLevelUp(1);
+  roles.screens->EnableLevelUp(1);
   UpdateUI();
 }
 
 void UIMenu::Setting() {
   MenuFeedback::Click();
-  if (hooks.uiState) hooks.uiState(UISTATE::SETTINGS, 0);
+  roles.screens->UIState(UISTATE::SETTINGS, 0);
 }
 
 void UIMenu::Hire() {
   MenuFeedback::Click();
-  if (hooks.uiState) hooks.uiState(UISTATE::HIRING, 0);
+  roles.screens->UIState(UISTATE::HIRING, 0);
 }
 
 void UIMenu::SongLab() {
   MenuFeedback::Click();
-  if (hooks.uiState) hooks.uiState(UISTATE::SONGLAB, 0);
+  roles.screens->UIState(UISTATE::SONGLAB, 0);
 }
 
 void UIMenu::PlayQuickPlay() {
@@ -426,13 +443,13 @@ void UIMenu::AcceptPurchase(int32_t id) {
   }
   gm->SetMoney(gm->Money() - price);
   const bool previewed = preview && tempID == id;
-  if (!previewed) ShowLook(id + 1, false);
+  if (!previewed) roles.world->ShowLook(id + 1, false);
   // The previewed look is now the bought one: the preview is over.
   if (previewed) {
     preview = false;
     ShowPreviewMark(id, false);
   }
-  FlyTo(ZoomType(id));
+  roles.world->FocusRoom(ZoomType(id));
   if (Upgrader* upgrader = gm->upgrader.Get())
     upgrader->Upgrade(id);
   else
@@ -444,7 +461,6 @@ void UIMenu::AcceptPurchase(int32_t id) {
   RowPrice(id);
   if (row.levelText) row.levelText->SetText("Lvl " + std::to_string(UpgradeType(id)));
   RowIncome(id);
-  if (money) money->SetText(BigIntegerFormatter::FormatWithSuffix(gm->Money()));
   if (row.purchase) {
     row.purchase->gameObject().SetActive(false);
     row.purchase->gameObject().SetActive(true);
@@ -468,7 +484,7 @@ void UIMenu::UpgradeButton(int32_t id) {
   tempID = id;
   preview = true;
   ShowPreviewMark(id, true);
-  ShowLook(id + 1, false);
+  roles.world->ShowLook(id + 1, false);
 }
 
 void UIMenu::DeclinePurchase(int32_t id) {
@@ -476,7 +492,7 @@ void UIMenu::DeclinePurchase(int32_t id) {
   if (!preview || !IsRoom(id)) return;
   preview = false;
   ShowPreviewMark(id, false);
-  ShowLook(id + 1, true);
+  roles.world->ShowLook(id + 1, true);
 }
 
 void UIMenu::ShowPreviewMark(int32_t id, bool shown) {
@@ -547,13 +563,13 @@ void UIMenu::ChangeTab(int32_t id) {
   }
   const bool musicOn = gm && gm->BGM();
   auto songPanel = [this](const char* state) {
-    if (hooks.currentSongAnim) hooks.currentSongAnim(state);
+    roles.screens->CurrentSongAnimation(state);
   };
   auto restartPlaylist = [this](bool statistic) {
     if (isPlaying) return;
     isPlaying = true;
-    if (hooks.stopSongLabPlayer) hooks.stopSongLabPlayer();
-    if (hooks.playNextSong) hooks.playNextSong(statistic);
+    roles.music->StopSongLabPlayer();
+    roles.music->PlayNextSong(false, false, statistic);
   };
   if (id == 0) {
     ScrollTop();
@@ -563,7 +579,7 @@ void UIMenu::ChangeTab(int32_t id) {
   } else if (id == 1) {
     RemoveLift();
     CollapseForTab();
-    if (hooks.songLabPointerShown && hooks.songLabPointerShown() && hooks.hideSongLabPointer) hooks.hideSongLabPointer();
+    if (roles.songScreens->SongLabPointerShown()) roles.songScreens->HideSongLabPointer();
     if (uiStatistic) uiStatistic->CheckTutorial(0);
     restartPlaylist(true);
     if (uiStatistic) uiStatistic->EnableUI();
@@ -572,11 +588,11 @@ void UIMenu::ChangeTab(int32_t id) {
   } else if (id == 2) {
     RemoveLift();
     CollapseForTab();
-    if (hooks.songLabEnableUI) hooks.songLabEnableUI();
-    if (hooks.songLabCheckTutorial) hooks.songLabCheckTutorial(0);
+    roles.songScreens->SongLabEnableUI();
+    roles.songScreens->SongLabCheckTutorial(0);
     if (gm) gm->SetIsSongLab(true);
     isPlaying = false;
-    if (hooks.stopMusic) hooks.stopMusic();
+    roles.music->StopPlaying();
     if (musicOn) songPanel("MuteSong");
   }
   tempTab = id;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "economy/BigInteger.h"
 #include "engine/core/Component.h"
@@ -19,7 +20,12 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "screens/menu/MenuHooks.h"
+#include "roles/IAdOffers.h"
+#include "roles/IMusic.h"
+#include "roles/IScreenStates.h"
+#include "roles/ISongScreens.h"
+#include "roles/IStudioWorld.h"
+#include "roles/Signal.h"
 #include "screens/menu/UiLook.h"
 
 class GameManager;
@@ -91,11 +97,22 @@ class UIMenu : public engine::Component {
   engine::Ref<engine::ui::GraphicRaycaster> graphicRaycaster;
   std::array<engine::Ref<engine::ui::Animator>, 2> animTab;
 
-  MenuHooks hooks;
+  // The parts the menu asks things of, handed over by the screen manager when it builds the
+  // menu; each stands for "nothing there" until then.
+  struct Roles {
+    IScreenStates* screens = &NullScreenStates::Instance();
+    IStudioWorld* world = &NullStudioWorld::Instance();
+    IAdOffers* ads = &NullAdOffers::Instance();
+    IMusic* music = &NullMusic::Instance();
+    ISongScreens* songScreens = &NullSongScreens::Instance();
+  };
+  Roles roles;
 
   // Called by the screen manager and the other screens.
   void Init();
   void UpdateUI();
+  // Money, boost, the boost offer and fans from the record at once (the economy's signals keep
+  // them current after Init).
   void UpdateMoney();
   void UpdateUpgrade(int32_t type);
   void UpdateUpgrade();
@@ -148,8 +165,11 @@ class UIMenu : public engine::Component {
 
  private:
   static GameManager* Gm();
-  void ShowLook(int32_t type, bool backPreview);
-  void FlyTo(int32_t zoomIndex);
+  void Subscribe();
+  void ShowMoney(const BigInteger& amount);
+  void ShowFans(float fans);
+  void ShowBoost(int32_t boostSeconds);
+  void ShowBoostOffer();
   void InitUpgrade(int32_t id);
   void RowPrice(int32_t id);
   void RowIncome(int32_t id);
@@ -167,5 +187,7 @@ class UIMenu : public engine::Component {
   void RefreshTabLocks();
 
   bool animTaken_ = false;
+  int32_t boostLeft_ = 0;  // as the economy last said
+  std::vector<Subscription> subscriptions_;
   std::array<std::string, 2> introText_;
 };
