@@ -277,6 +277,7 @@ engine::Routine UIManager::Preload() {
   Find(uiResult, result);
   Find(uiTransition, transition);
   Find(uiCurrentSong, currentSong);
+  if (UICurrentSong* panel = uiCurrentSong.Get()) panel->music = roles.music;
   Find(uiHiring, hire);
   Find(uiTutorial, tutorial);
   Find(uiSongLab, songLab);
