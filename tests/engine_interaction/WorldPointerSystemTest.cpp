@@ -19,10 +19,13 @@ namespace {
 using namespace engine;
 
 struct PressRecorder : Component, MouseListener {
-  int downs = 0, ups = 0, clicks = 0;
+  int downs = 0, ups = 0, clicks = 0, enters = 0, overs = 0, exits = 0;
   void OnMouseDown() override { ++downs; }
   void OnMouseUp() override { ++ups; }
   void OnMouseUpAsButton() override { ++clicks; }
+  void OnMouseEnter() override { ++enters; }
+  void OnMouseOver() override { ++overs; }
+  void OnMouseExit() override { ++exits; }
 };
 
 void AddSystems(Engine& e) {
@@ -74,6 +77,26 @@ TEST_F(WorldPointerSystemTest, UiOverTheObjectTakesTheTapFirst) {
   TapCentre();
   EXPECT_EQ(recorder_->downs, 0);
   EXPECT_EQ(recorder_->clicks, 0);
+}
+
+TEST_F(WorldPointerSystemTest, AMouseHoveringOverTheUiShieldsTheObjectUnderIt) {
+  ui::Canvas* canvas = ui::CreateCanvas(host_.scene(), "Canvas");
+  GameObject& panel = ui::CreateImage(canvas->gameObject(), "Panel", Color::Hex(0xFFFFFF), {0, 0}, {400, 400})->gameObject();
+  host_.Step();
+  ui::PointerMoveTo(host_.engine(), {360, 640});
+  host_.Step(3);
+  EXPECT_EQ(recorder_->enters, 0);
+  EXPECT_EQ(recorder_->overs, 0);
+
+  // Without the panel the same mouse hovers the object, and leaving the spot ends it.
+  panel.SetActive(false);
+  ui::PointerMoveTo(host_.engine(), {361, 640});
+  host_.Step(2);
+  EXPECT_EQ(recorder_->enters, 1);
+  EXPECT_GE(recorder_->overs, 2);
+  panel.SetActive(true);
+  ui::PointerMoveTo(host_.engine(), {360, 640});
+  EXPECT_EQ(recorder_->exits, 1);
 }
 
 TEST_F(WorldPointerSystemTest, ATapBesideTheObjectMissesIt) {

@@ -135,6 +135,21 @@ TEST_F(EventRoutingTest, ADropReachesTheSlotUnderACardThatLetsItThrough) {
   }
 }
 
+TEST_F(EventRoutingTest, AnElementThatWasDraggedIsNotClickedOnRelease) {
+  // A card that can be tapped and dragged; dragged, it follows the pointer and so is still
+  // under it at the release.
+  EventProbe* card = Probe(root(), "Card", {0, 0}, {200, 100});
+  card->gameObject().AddComponent<CanvasGroup>();
+  card->gameObject().AddComponent<Card>(&journal, false);
+  DragUi(engine(), Centre({0, 0}), Centre({0, 80}), 0.2f);
+  EXPECT_EQ(journal, (std::vector<std::string>{"Card:down", "card:begin", "Card:up", "Card:drop", "card:end"}));
+  EXPECT_GT(card->gameObject().GetComponent<RectTransform>()->anchoredPosition.y, 50);  // less the drag threshold
+
+  journal.clear();
+  ASSERT_TRUE(TapUi(engine(), "Canvas/Card"));
+  EXPECT_EQ(journal, (std::vector<std::string>{"Card:down", "Card:up", "Card:click"}));
+}
+
 TEST_F(EventRoutingTest, ADragTakenByTheScrollViewCancelsTheClickOfTheButtonUnderIt) {
   ScrollRect* scroll = CreateScrollView(root(), "List", {0, 0}, {500, 600}, 2000);
   Button* row = CreateButton(scroll->content()->gameObject(), "Row", "Row", {0, -100}, {400, 120});

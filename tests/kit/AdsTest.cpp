@@ -160,6 +160,50 @@ TEST_F(AdsTest, ShowFailureCodeChoosesTheEvent) {
   }
 }
 
+TEST_F(AdsTest, AnInterstitialGetsTenSecondsThenTheRequestFailsWithTimeout) {
+  Manager();
+  Network().settings().fillRate = 0;
+  auto* unit = Bootstrap::GetService<IronSourceInterstitial>();
+  std::vector<std::string> failures;
+  float failedAt = -1;
+  unit->onInterstitialAdLoadFailedEvent().Add([&](const std::string& why) {
+    failures.push_back(why);
+    if (why == "Timeout") failedAt = Host().engine().time().time;
+  });
+  const float start = Host().engine().time().time;
+  unit->ShowInterstitial();
+  Host().RunFor(9.9);
+  EXPECT_TRUE(unit->IsLoading());
+  EXPECT_EQ(std::count(failures.begin(), failures.end(), "Timeout"), 0);
+  const auto names = EventNames("analytics");
+  const auto requestFailures = std::count(names.begin(), names.end(), "fullads_request_failed");
+  Host().RunFor(0.3);
+  EXPECT_FALSE(unit->IsLoading());
+  EXPECT_EQ(std::count(failures.begin(), failures.end(), "Timeout"), 1);
+  EXPECT_GT(failedAt - start, 10.0f);
+  EXPECT_LT(failedAt - start, 10.1f);
+  const auto after = EventNames("analytics");
+  EXPECT_EQ(std::count(after.begin(), after.end(), "fullads_request_failed"), requestFailures + 1);
+  EXPECT_EQ(LastEvent("attribution"), "fullads_request_failed");
+}
+
+TEST_F(AdsTest, AnOpenInterstitialPausesTheGameUntilItCloses) {
+  Manager();
+  auto* audio = Host().engine().Get<engine::AudioSystem>();
+  Host().engine().time().timeScale = 0.5f;
+  Network().SetInterstitialReady();
+  Bootstrap::GetService<IronSourceInterstitial>()->ShowInterstitial();
+  Host().Step(3);
+  ASSERT_TRUE(Network().adShowing());
+  EXPECT_EQ(Host().engine().time().timeScale, 0.0f);
+  EXPECT_TRUE(audio->paused());
+  Network().CloseAd();
+  Host().Step(2);
+  EXPECT_FALSE(Network().adShowing());
+  EXPECT_EQ(Host().engine().time().timeScale, 0.5f);
+  EXPECT_FALSE(audio->paused());
+}
+
 TEST_F(AdsTest, InterstitialShowTwiceStartsOneRequest) {
   Manager();
   auto* unit = Bootstrap::GetService<IronSourceInterstitial>();
