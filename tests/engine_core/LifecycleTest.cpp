@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "Recorder.h"
 #include "engine/core/GameObject.h"
@@ -112,6 +114,42 @@ TEST(Activation, SetActivePropagatesToTheSubtreeOnlyWhereItChanges) {
   EXPECT_EQ(j, (Journal{"root.OnDisable", "off.OnDisable"}));
 }
 
+// The flag is kept rather than computed, so every way of changing the hierarchy must leave it
+// equal to what walking the parents says.
+TEST(Activation, TheHierarchyFlagFollowsEveryChange) {
+  TestHost host;
+  auto& scene = host.scene();
+  GameObject* a = scene.CreateObject("A");
+  GameObject* b = scene.CreateObject("B", &a->transform());
+  GameObject* c = scene.CreateObject("C", &b->transform());
+  GameObject* other = scene.CreateObject("Other");
+  std::vector<GameObject*> made;
+  auto walked = [](const GameObject* o) {
+    for (const engine::Transform* t = &o->transform(); t; t = t->parent())
+      if (!t->gameObject().activeSelf() || t->gameObject().destroyPending()) return false;
+    return true;
+  };
+  const std::pair<const char*, std::function<void()>> steps[] = {
+      {"middle off", [&] { b->SetActive(false); }},
+      {"leaf off under an inactive parent", [&] { c->SetActive(false); }},
+      {"middle on, leaf still off", [&] { b->SetActive(true); }},
+      {"leaf on", [&] { c->SetActive(true); }},
+      {"other off", [&] { other->SetActive(false); }},
+      {"subtree moved under the inactive root", [&] { b->transform().SetParent(&other->transform()); }},
+      {"made under an inactive parent", [&] { made.push_back(scene.CreateObject("New", &c->transform())); }},
+      {"subtree moved back", [&] { b->transform().SetParent(&a->transform(), false); }},
+      {"made under an active parent", [&] { made.push_back(scene.CreateObject("New2", &c->transform())); }},
+      {"subtree becomes a root", [&] { c->transform().SetParent(nullptr); }},
+      {"middle destroyed", [&] { b->Destroy(); }},
+      {"root of the moved subtree destroyed", [&] { c->Destroy(); }},
+  };
+  for (const auto& [name, step] : steps) {
+    step();
+    for (GameObject* o : {a, b, c, other}) EXPECT_EQ(o->activeInHierarchy(), walked(o)) << name << ": " << o->name();
+    for (GameObject* o : made) EXPECT_EQ(o->activeInHierarchy(), walked(o)) << name << ": " << o->name();
+  }
+}
+
 TEST(Destruction, HooksRunAtOnceMemoryGoesAtFrameEndAndHandlesReadNull) {
   Journal j;  // outlives the host: teardown hooks still write to it
   TestHost host;
@@ -215,6 +253,30 @@ TEST(SceneQueries, PathsNamesTagsAndTypes) {
   EXPECT_EQ(menu->transform().GetSiblingIndex(), 1);
   menu->transform().SetAsFirstSibling();
   EXPECT_EQ(canvas->transform().GetChild(0), &menu->transform());
+}
+
+// Lookups are remembered per object; adding and destroying components must show at once,
+// including to the component itself once it runs.
+TEST(SceneQueries, ComponentLookupsFollowAddsAndDestroys) {
+  Journal j;  // outlives the host: teardown hooks still write to it
+  TestHost host;
+  GameObject* o = host.scene().CreateObject("O");
+  EXPECT_EQ(o->GetComponent<Recorder>(), nullptr);
+  Hooked* seenInStart = nullptr;
+  auto* hooked = o->AddComponent<Hooked>();
+  hooked->onStart = [&](Hooked& self) { seenInStart = self.gameObject().GetComponent<Hooked>(); };
+  Recorder* first = o->AddComponent<Recorder>(j, "first");
+  EXPECT_EQ(o->GetComponent<Recorder>(), first);
+  Recorder* second = o->AddComponent<Recorder>(j, "second");
+  EXPECT_EQ(o->GetComponents<Recorder>(), (std::vector<Recorder*>{first, second}));
+  EXPECT_EQ(o->GetComponent<engine::Component>(), &o->transform());  // a base type finds the first
+  first->Destroy();
+  EXPECT_EQ(o->GetComponent<Recorder>(), second) << "a component marked destroyed is not found";
+  host.Step();
+  EXPECT_EQ(seenInStart, hooked);
+  EXPECT_EQ(o->GetComponents<Recorder>(), (std::vector<Recorder*>{second}));
+  o->Destroy();
+  EXPECT_EQ(o->GetComponent<Recorder>(), nullptr);
 }
 
 TEST(TransformTree, WorldPoseFollowsParentsAndReparentingKeepsIt) {

@@ -1,5 +1,7 @@
 #include "UiFixture.h"
 
+#include <functional>
+
 namespace engine::ui {
 namespace {
 
@@ -101,6 +103,65 @@ TEST_F(LayoutTest, OffsetsAndSizeDeltaDescribeTheSameEdges) {
   EXPECT_EQ(rt->offsetMax(), (Vec2{-30, 120}));
   EXPECT_FLOAT_EQ(rt->rect().width, 720 - 40);
   EXPECT_FLOAT_EQ(rt->rect().height, 100);
+}
+
+// The layout is kept between frames, so each thing it reads must make it build again, and
+// what it then says must match the element's own geometry; things it does not read must not.
+TEST_F(LayoutTest, TheLayoutIsBuiltAgainExactlyWhenSomethingItReadsChanges) {
+  RectTransform* panel = CreateRect(root(), "Panel", {0, 0}, {400, 400});
+  auto* group = panel->gameObject().AddComponent<CanvasGroup>();
+  Image* probe = CreateImage(panel->gameObject(), "Probe", Color::White(), {10, 20}, {100, 50});
+  Text* label = CreateText(root(), "Label", "1", 30, {0, -300}, {200, 60});
+  RectTransform& rt = probe->rectTransform();
+  auto element = [&]() -> const UiElement* {
+    for (const UiElement& e : ui->Layout().elements())
+      if (e.graphic == probe) return &e;
+    return nullptr;
+  };
+  ASSERT_NE(element(), nullptr);
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+    bool rebuilds;
+  };
+  const Step steps[] = {
+      {"nothing", [] {}, false},
+      {"text and colour", [&] { label->SetText(std::string(2, '9')); probe->color = Color::Hex(0x112233); }, false},
+      {"anchored position", [&] { rt.anchoredPosition = {30, 40}; }, true},
+      {"size", [&] { rt.sizeDelta = {120, 80}; }, true},
+      {"pivot", [&] { rt.pivot = {0, 1}; }, true},
+      {"anchors", [&] { rt.SetAnchors({0, 0}, {1, 0.5f}); }, true},
+      {"own scale", [&] { probe->transform().SetLocalScale({2, 2, 1}); }, true},
+      {"the same scale again", [&] { probe->transform().SetLocalScale({2, 2, 1}); }, false},
+      {"parent moved", [&] { panel->anchoredPosition = {-50, 0}; }, true},
+      {"parent turned", [&] { panel->transform().SetLocalEulerAngles({0, 0, 30}); }, true},
+      {"group alpha", [&] { group->alpha = 0.5f; }, true},
+      {"window size", [&] { ui->input().SetWindowSize(600, 800); }, true},
+      {"moved to the canvas", [&] { probe->transform().SetParent(&root().transform(), false); }, true},
+      {"sibling order", [&] { probe->transform().SetAsFirstSibling(); }, true},
+      {"graphic disabled", [&] { probe->SetEnabled(false); }, true},
+      {"graphic enabled", [&] { probe->SetEnabled(true); }, true},
+      {"hidden", [&] { probe->gameObject().SetActive(false); }, true},
+  };
+  for (const Step& step : steps) {
+    ui->Layout();
+    const uint64_t before = ui->layoutBuilds();
+    step.change();
+    const UiElement* e = element();
+    EXPECT_EQ(ui->layoutBuilds() > before, step.rebuilds) << step.name;
+    if (!probe->gameObject().activeInHierarchy() || !probe->enabled()) {
+      EXPECT_EQ(e, nullptr) << step.name;
+      continue;
+    }
+    ASSERT_NE(e, nullptr) << step.name;
+    Vec2 corners[4];
+    rt.ScreenCorners(corners);
+    const Rect& r = e->placement.rect;
+    const Vec2 laidOut = e->placement.toScreen.Apply({r.x, r.y + r.height});
+    EXPECT_NEAR(laidOut.x, corners[0].x, 0.01f) << step.name;
+    EXPECT_NEAR(laidOut.y, corners[0].y, 0.01f) << step.name;
+    EXPECT_FLOAT_EQ(e->groupAlpha, probe->transform().parent() == &panel->transform() ? group->alpha : 1.0f) << step.name;
+  }
 }
 
 }  // namespace

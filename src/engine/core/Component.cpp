@@ -20,6 +20,7 @@ Scene& Component::scene() const { return owner_->scene(); }
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled || owner_->transform_ == this) return;
   enabled_ = enabled;
+  owner_->scene_->NoteChange();
   if (destroyPending_ || !owner_->activeInHierarchy()) return;
   if (enabled && !enabledCalled_) {
     enabledCalled_ = true;
@@ -55,6 +56,8 @@ void Component::Destroy() {
     return;
   }
   destroyPending_ = true;
+  owner_->ForgetLookups();
+  owner_->scene_->NoteChange();
   owner_->scene_->MarkDestroyed(this);
   if (enabledCalled_) {
     enabledCalled_ = false;

@@ -14,18 +14,20 @@ GameObject::~GameObject() = default;
 
 Engine& GameObject::engine() const { return scene_->engine(); }
 
-bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = transform_; t; t = t->parent_) {
-    const GameObject& o = *t->owner_;
-    if (!o.activeSelf_ || o.destroyPending_) return false;
-  }
-  return true;
+void GameObject::RefreshHierarchyFlags() {
+  const Transform* parent = transform_->parent_;
+  const bool active = activeSelf_ && !destroyPending_ && (!parent || parent->owner_->activeInHierarchy_);
+  if (active == activeInHierarchy_) return;  // then nothing below changes either
+  activeInHierarchy_ = active;
+  for (Transform* child : transform_->children_) child->owner_->RefreshHierarchyFlags();
 }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active || destroyPending_) return;
   const bool wasActive = activeInHierarchy();
   activeSelf_ = active;
+  RefreshHierarchyFlags();
+  scene_->NoteChange();
   PropagateActive(wasActive);
 }
 
@@ -64,6 +66,8 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->owner_ = this;
   components_.push_back(std::move(c));
+  ForgetLookups();
+  scene_->NoteChange();
   if (destroyPending_) {  // added to a dying object: it never wakes
     raw->destroyPending_ = true;
     raw->MarkDead();
@@ -103,8 +107,11 @@ void GameObject::Destroy() {
   CollectTree(*this, tree);
   for (GameObject* o : tree) {
     o->destroyPending_ = true;
+    o->activeInHierarchy_ = false;
+    o->ForgetLookups();
     scene_->MarkDestroyed(o);
   }
+  scene_->NoteChange();
   for (GameObject* o : tree) o->DisableForDestroy();
   for (GameObject* o : tree) {
     for (size_t i = 0; i < o->components_.size(); ++i) {
@@ -113,6 +120,7 @@ void GameObject::Destroy() {
       c->destroyPending_ = true;
       c->MarkDead();
     }
+    o->ForgetLookups();  // hooks above may have looked components up again
   }
   for (GameObject* o : tree) o->MarkDead();
 }

@@ -25,7 +25,8 @@ class GameObject final : public Object {
   void SetLayer(int layer) { layer_ = layer; }
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  // Kept up to date on every change of activity, parent or destruction, so asking is free.
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   // Runs OnEnable/OnDisable on the components whose hierarchy activation changes.
   void SetActive(bool active);
 
@@ -41,18 +42,24 @@ class GameObject final : public Object {
     Attach(std::move(c));
     return raw;
   }
+  // Lookups are remembered per type until the object's components change, so the per-frame
+  // callers (layout, hit tests, game code) pay for the cast once rather than every frame.
   template <class T>
   T* GetComponent() const {
-    for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) return t;
-    return nullptr;
+    const Lookup& found = Find<T>();
+    return found.matches.empty() ? nullptr : static_cast<T*>(found.matches.front());
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
-    for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) out.push_back(t);
+    for (void* t : Find<T>().matches) out.push_back(static_cast<T*>(t));
     return out;
+  }
+  // Calls visit(T*) for each live component of type T, in order, without building a list. The
+  // visitor must not add or destroy components of this object.
+  template <class T, class Visit>
+  void ForEachComponent(Visit&& visit) const {
+    for (void* t : Find<T>().matches) visit(static_cast<T*>(t));
   }
   // Depth first, this object included.
   template <class T>
@@ -97,6 +104,29 @@ class GameObject final : public Object {
   friend class Scene;
   friend class Component;
   friend class Transform;
+  // The live components of one type, as T* held untyped. The key is the address of a variable
+  // each type instantiates once: comparing it is a pointer compare, not a type-name compare.
+  struct Lookup {
+    const void* type;
+    std::vector<void*> matches;
+  };
+  template <class T>
+  static inline const char kTypeKey = 0;
+  template <class T>
+  const Lookup& Find() const {
+    for (const Lookup& l : lookups_)
+      if (l.type == &kTypeKey<T>) return l;
+    Lookup l{&kTypeKey<T>, {}};
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) l.matches.push_back(t);
+    lookups_.push_back(std::move(l));
+    return lookups_.back();
+  }
+  // Components were added or marked destroyed: lookups start again.
+  void ForgetLookups() { lookups_.clear(); }
+  // Recomputes activeInHierarchy_ here and below, after activity, a parent or destruction changed.
+  void RefreshHierarchyFlags();
+
   GameObject(Scene& scene, std::string name);
   void Attach(std::unique_ptr<Component> c);
   void PropagateActive(bool wasActive);
@@ -115,10 +145,12 @@ class GameObject final : public Object {
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
   bool destroyPending_ = false;
   bool dontDestroyOnLoad_ = false;
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
+  mutable std::vector<Lookup> lookups_;
 };
 
 }  // namespace engine

@@ -25,6 +25,8 @@ Scene::~Scene() {
   Log::Error("Objects kept appearing while the scene was torn down; freeing them without hooks");
   for (auto& o : objects_) {
     o->destroyPending_ = true;
+    o->activeInHierarchy_ = false;
+    o->ForgetLookups();
     o->MarkDead();
     destroyedObjects_.push_back(o.get());
   }
@@ -45,6 +47,8 @@ GameObject* Scene::CreateObject(std::string name, Transform* parent) {
     parent->children_.push_back(raw->transform_);
   else
     roots_.push_back(raw->transform_);
+  raw->activeInHierarchy_ = !parent || parent->gameObject().activeInHierarchy();
+  NoteChange();
   return raw;
 }
 
@@ -157,6 +161,9 @@ void Scene::DestroyOrphans() {
     for (Transform* p = o->transform_->parent_; p && !o->destroyPending_; p = p->parent_) {
       if (!p->gameObject().destroyPending()) continue;
       o->destroyPending_ = true;
+      o->RefreshHierarchyFlags();
+      o->ForgetLookups();
+      NoteChange();
       o->MarkDead();
       destroyedObjects_.push_back(o.get());
     }
@@ -185,6 +192,7 @@ void Scene::Free() {
       c->destroyPending_ = true;
       c->MarkDead();
     }
+    o->ForgetLookups();
   }
   std::erase_if(behaviours_, [](Component* c) { return c->destroyPending_; });
   std::erase_if(unstarted_, [](Component* c) { return c->destroyPending_; });

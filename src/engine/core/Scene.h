@@ -45,6 +45,12 @@ class Scene {
     return out;
   }
 
+  // Bumped by every change of the scene's shape: objects made or destroyed, components added,
+  // enabled or destroyed, activity, parents, sibling order and the transforms of objects that
+  // ask for it (Transform::SetNotifiesScene). Caches such as the UI layout compare it.
+  uint64_t revision() const { return revision_; }
+  void NoteChange() { ++revision_; }
+
   // Visits every live object depth first in sibling order (inactive ones too).
   void ForEachObject(const std::function<void(GameObject&)>& visit) const;
 
@@ -82,6 +88,7 @@ class Scene {
   std::vector<Component*> unstarted_;
   std::vector<GameObject*> destroyedObjects_;
   std::vector<Component*> destroyedComponents_;
+  uint64_t revision_ = 0;
   int deferFlush_ = 0;  // inside a frame: frees wait for the engine's end-of-frame flush
   bool flushing_ = false;
 };

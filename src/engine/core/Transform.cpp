@@ -9,16 +9,19 @@
 namespace engine {
 
 void Transform::SetLocalPosition(Vec3 p) {
+  if (p == localPosition_) return;  // followers that copy a pose each frame move nothing
   localPosition_ = p;
   Invalidate();
 }
 
 void Transform::SetLocalRotation(Quat r) {
+  if (r == localRotation_) return;  // followers that copy a pose each frame move nothing
   localRotation_ = r;
   Invalidate();
 }
 
 void Transform::SetLocalScale(Vec3 s) {
+  if (s == localScale_) return;  // followers that copy a pose each frame move nothing
   localScale_ = s;
   Invalidate();
 }
@@ -26,6 +29,7 @@ void Transform::SetLocalScale(Vec3 s) {
 void Transform::Invalidate() {
   worldDirty_ = true;
   ++version_;
+  if (notifiesScene_) gameObject().scene().NoteChange();
   for (Transform* c : children_) c->Invalidate();
 }
 
@@ -82,6 +86,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   old.erase(std::remove(old.begin(), old.end(), this), old.end());
   parent_ = parent;
   siblings().push_back(this);
+  gameObject().RefreshHierarchyFlags();
+  gameObject().scene().NoteChange();
 
   if (worldPositionStays) {
     localPosition_ = parent ? parent->InverseTransformPoint(worldPos) : worldPos;
@@ -108,6 +114,7 @@ void Transform::SetSiblingIndex(int index) {
   index = std::clamp(index, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + index, this);
   Invalidate();  // draw order follows sibling order
+  gameObject().scene().NoteChange();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(siblings().size())); }

@@ -57,6 +57,9 @@ class Transform : public Component {
 
   // Bumped on every change of this transform or an ancestor; lets caches notice moves.
   uint64_t version() const;
+  // Changes of this transform (or of an ancestor) also bump the scene's revision: set by parts
+  // whose cached layout depends on them (UI elements), not by the world, which moves every frame.
+  void SetNotifiesScene(bool notifies) { notifiesScene_ = notifies; }
 
  private:
   friend class GameObject;
@@ -72,6 +75,7 @@ class Transform : public Component {
   std::vector<Transform*> children_;
   mutable Mat4 cachedWorld_;
   mutable bool worldDirty_ = true;
+  bool notifiesScene_ = false;
   uint64_t version_ = 0;
 };
 

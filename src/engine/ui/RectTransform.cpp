@@ -28,9 +28,13 @@ Placement RootPlacement(const Canvas& canvas, Vec2 screen) {
 
 }  // namespace
 
+void RectTransform::Awake() { transform().SetNotifiesScene(true); }
+
 Affine2 RectTransform::OwnTransform(const Rect& r) const {
   Vec3 scale = transform().localScale();
-  float angle = transform().localEulerAngles().z * kDeg2Rad;
+  // Most elements are never turned: spare them the angle's trigonometry.
+  const bool turned = !(transform().localRotation() == Quat{});
+  float angle = turned ? transform().localEulerAngles().z * kDeg2Rad : 0.0f;
   Vec2 p{r.x + pivot.x * r.width, r.y + pivot.y * r.height};
   Affine2 own = Affine2::Translate(p) * Affine2::Scale({scale.x, scale.y});
   if (angle != 0) own = own * Affine2::Rotate(angle);

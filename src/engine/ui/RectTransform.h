@@ -54,6 +54,10 @@ class RectTransform : public Component {
   // The Canvas above (or on) this element; null when not under one.
   class Canvas* canvas() const;
 
+ protected:
+  // The layout is cached, so moves of this object's Transform must reach the scene's revision.
+  void Awake() override;
+
  private:
   Affine2 OwnTransform(const Rect& rect) const;  // scale/rotation around the pivot
 };

@@ -26,8 +26,45 @@ Rect Overlap(const Rect& a, const Rect& b) {
 }
 }  // namespace
 
+UiLayout::RectFields UiLayout::Read(const RectTransform& r) {
+  return {&r, r.anchorMin, r.anchorMax, r.pivot, r.anchoredPosition, r.sizeDelta};
+}
+
+UiLayout::CanvasFields UiLayout::Read(const Canvas& c) {
+  return {&c, c.referenceResolution, c.matchWidthOrHeight, c.sortingOrder, c.overrideSorting};
+}
+
+UiLayout::GroupFields UiLayout::Read(const CanvasGroup& g) {
+  return {&g, g.alpha, g.blocksRaycasts, g.ignoreParentGroups};
+}
+
+// The revision comes first: while it is unchanged nothing was destroyed, so every pointer the
+// last pass kept is still valid to read.
+bool UiLayout::UpToDate(const Scene& scene, Vec2 screen) const {
+  if (!built_ || scene.revision() != revision_ || !(screen == screen_)) return false;
+  for (const RectFields& f : rects_)
+    if (!(Read(*f.rect) == f)) return false;
+  for (const CanvasFields& f : canvases_)
+    if (!(Read(*f.canvas) == f)) return false;
+  for (const GroupFields& f : groups_)
+    if (!(Read(*f.group) == f)) return false;
+  return true;
+}
+
+bool UiLayout::Refresh(const Scene& scene, Vec2 screen) {
+  if (UpToDate(scene, screen)) return false;
+  Build(scene, screen);
+  return true;
+}
+
 void UiLayout::Build(const Scene& scene, Vec2 screen) {
   screen_ = screen;
+  revision_ = scene.revision();
+  built_ = true;
+  ++builds_;
+  rects_.clear();
+  canvases_.clear();
+  groups_.clear();
   for (Layer& layer : layers_) layer.elements.clear();
   layers_.clear();
   for (GameObject* root : scene.Roots())
@@ -43,6 +80,7 @@ void UiLayout::Visit(const GameObject& object, Context context) {
   if (object.destroyPending()) return;
   Canvas* canvas = object.GetComponent<Canvas>();
   if (canvas && !canvas->enabled()) canvas = nullptr;
+  if (canvas) canvases_.push_back(Read(*canvas));
   bool inCanvas = context.layer >= 0;
   if (canvas && (!inCanvas || canvas->overrideSorting)) {
     context.layer = static_cast<int>(layers_.size());
@@ -56,19 +94,21 @@ void UiLayout::Visit(const GameObject& object, Context context) {
       context.placement.toScreen = {scale, 0, 0, -scale, 0, screen_.y};
     } else if (rt) {
       context.placement = rt->PlaceIn(context.placement);
+      rects_.push_back(Read(*rt));
     }
     if (auto* group = object.GetComponent<CanvasGroup>(); group && group->enabled()) {
+      groups_.push_back(Read(*group));
       if (group->ignoreParentGroups) { context.alpha = 1; context.blocksRaycasts = true; }
       context.alpha *= group->alpha;
       context.blocksRaycasts = context.blocksRaycasts && group->blocksRaycasts;
     }
     if (auto* mask = object.GetComponent<RectMask>(); mask && mask->enabled())
       context.clip = Overlap(context.clip, Bounds(context.placement));
-    for (Graphic* graphic : object.GetComponents<Graphic>()) {
-      if (!graphic->enabled()) continue;
+    object.ForEachComponent<Graphic>([&](Graphic* graphic) {
+      if (!graphic->enabled()) return;
       layers_[context.layer].elements.push_back(
           {graphic, context.placement, context.clip, context.alpha, context.blocksRaycasts});
-    }
+    });
   }
   for (Transform* child : object.transform().children())
     if (child->gameObject().activeSelf()) Visit(child->gameObject(), context);

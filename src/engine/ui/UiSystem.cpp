@@ -31,7 +31,7 @@ Vec2 UiSystem::screenSize() {
 }
 
 const UiLayout& UiSystem::Layout() {
-  layout_.Build(engine_.scene(), screenSize());
+  layout_.Refresh(engine_.scene(), screenSize());
   return layout_;
 }
 
@@ -94,7 +94,14 @@ void UiSystem::LateFrame() {
     UploadTextures();
     return;
   }
-  BuildDrawList(ownList_);
+  // Headless nothing draws the list: it is made when someone asks for it.
+  ownListStale_ = true;
+}
+
+const UiDrawList& UiSystem::drawList() {
+  if (ownListStale_) BuildDrawList(ownList_);
+  ownListStale_ = false;
+  return ownList_;
 }
 
 }  // namespace engine::ui

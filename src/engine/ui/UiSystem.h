@@ -51,8 +51,11 @@ class UiSystem : public EngineSystem {
   const UiLayout& Layout();
   // Lays out and builds the quads of the frame into `out`.
   void BuildDrawList(UiDrawList& out);
-  // The list of the last frame when there is no renderer.
-  const UiDrawList& drawList() const { return ownList_; }
+  // When there is no renderer: the list as the UI stands now, made on request (the frame does
+  // not make a list that nobody draws).
+  const UiDrawList& drawList();
+  // How many times the layout was built: it is kept while nothing it depends on changes.
+  uint64_t layoutBuilds() const { return layout_.builds(); }
 
   Font& font();
   TextureId fontTexture() const { return fontTexture_; }
@@ -70,6 +73,7 @@ class UiSystem : public EngineSystem {
   TextureId fontTexture_ = 1;
   TextureId iconTexture_ = 2;
   bool texturesMade_ = false;
+  bool ownListStale_ = false;
   uint64_t uploadedAtlasVersion_ = 0;
   int uploadedAtlasHeight_ = 0;
 };

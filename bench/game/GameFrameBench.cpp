@@ -1,0 +1,101 @@
+// The whole game running headless after loading, as a player who has built every room up to
+// level 30 sees it in the studio: one 1/60 s frame of the real composition root (economy,
+// screens, world, music, UI layout and its draw list), and the loading sequence's wall time.
+// Run with the shipped assets built (`cmake --build --preset release --target studio_assets`);
+// STUDIO_ASSET_DIR overrides where they are looked for.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "driver/StudioSession.h"
+#include "economy/UserData.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/ui/UiSystem.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path AssetDir() {
+  if (const char* dir = std::getenv("STUDIO_ASSET_DIR"); dir && *dir) return dir;
+  return STUDIO_BENCH_ASSET_DIR;
+}
+
+// A data folder holding a returning player's save: tutorial done, every room at 30.
+fs::path SeasonedPlayerFolder() {
+  const fs::path dir = fs::temp_directory_path() / ("studio-bench-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  engine::EngineConfig config;
+  config.dataDir = dir;
+  engine::Engine engine(std::move(config));
+  UserData record;
+  record.tutorial = record.tutorialHiring = record.tutorialSongLab = record.tutorialFirstSongLab = false;
+  record.tutorialStatistic = record.tutorialFirstStatistic = false;
+  record.level = 30;
+  for (int32_t* room : {&record.upgradeVocal, &record.upgradeGuitar, &record.upgradePiano, &record.upgradeBass,
+                        &record.upgradeDrum, &record.upgradeStorage, &record.upgradeProduction,
+                        &record.upgradeMarketing, &record.upgradeHRD, &record.upgradeManagement})
+    *room = 30;
+  record.money = BigInteger(1'000'000'000);
+  record.Save();
+  record.SaveBigInteger();
+  return dir;
+}
+
+std::unique_ptr<driver::StudioSession> LoadedGame(const fs::path& dir) {
+  driver::StudioSessionOptions options;
+  options.dataDir = dir;
+  options.assetDir = AssetDir();
+  auto game = std::make_unique<driver::StudioSession>(options);
+  if (!game->RunLoadingSequence()) return nullptr;
+  return game;
+}
+
+void BM_GameFrame_AllRoomsAt30(benchmark::State& state) {
+  engine::Log::SetConsoleEnabled(false);
+  const fs::path dir = SeasonedPlayerFolder();
+  auto game = LoadedGame(dir);
+  if (!game) {
+    state.SkipWithError("the loading sequence did not finish (are the assets built?)");
+    return;
+  }
+  // Past the offline-income panel and the first payouts, into the steady studio.
+  for (int i = 0; i < 600; ++i) game->StepFrame();
+  auto* ui = game->engine().Get<engine::ui::UiSystem>();
+  const uint64_t layoutsBefore = ui ? ui->layoutBuilds() : 0;
+  for (auto _ : state) game->StepFrame();
+  if (ui) state.counters["layouts_per_frame"] = static_cast<double>(ui->layoutBuilds() - layoutsBefore) / state.iterations();
+  int objects = 0;
+  game->engine().scene().ForEachObject([&](engine::GameObject&) { ++objects; });
+  state.counters["objects"] = objects;
+  game.reset();
+  fs::remove_all(dir);
+}
+BENCHMARK(BM_GameFrame_AllRoomsAt30)->Unit(benchmark::kMicrosecond)->Iterations(3000)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// Wall time from launch to the first settled screen, headless.
+void BM_GameLoading(benchmark::State& state) {
+  engine::Log::SetConsoleEnabled(false);
+  const fs::path dir = SeasonedPlayerFolder();
+  for (auto _ : state) {
+    auto game = LoadedGame(dir);
+    if (!game) {
+      state.SkipWithError("the loading sequence did not finish (are the assets built?)");
+      return;
+    }
+    state.PauseTiming();
+    game.reset();
+    state.ResumeTiming();
+  }
+  fs::remove_all(dir);
+}
+BENCHMARK(BM_GameLoading)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+}  // namespace
