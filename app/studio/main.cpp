@@ -3,16 +3,35 @@
 #include <string>
 #include <vector>
 
-#include "StudioApp.h"
 #include "StudioArgs.h"
 #include "driver/ScenarioCommandLine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/RunLoop.h"
+#include "engine/render/RenderSystem.h"
+#include "game/StudioLauncher.h"
 
 namespace {
+
+constexpr int kScreenshotFrames = 120;  // --screenshot without --frames
+
+LaunchOptions Options(const StudioArgs& args) {
+  LaunchOptions launch;
+  launch.dataDir = args.DataDir();
+  launch.assetDir = StudioLauncher::AssetDir();
+  launch.seed = args.seed;
+  launch.headless = args.headless;
+  launch.windowRequired = !args.screenshot.empty();
+  launch.width = args.width;
+  launch.height = args.height;
+  launch.stemBase = args.stemBase;
+  return launch;
+}
+
 // Scenarios and the UI listing drive the game themselves, on the scripted clock.
 int RunDriver(const StudioArgs& args) {
   driver::StudioSessionOptions session;
   session.dataDir = args.DataDir();
-  session.assetDir = StudioApp::AssetDir();
+  session.assetDir = StudioLauncher::AssetDir();
   session.seed = args.seed;
   session.headless = args.headless || args.listUi;
   session.width = args.width;
@@ -22,6 +41,35 @@ int RunDriver(const StudioArgs& args) {
   if (args.listUi) return driver::ScenarioCommandLine::ListUi(session, std::cout, std::cerr);
   return driver::ScenarioCommandLine::RunScript(session, args.script, std::cout, std::cerr);
 }
+
+// Until the player quits or the frames are done; then the screenshot, when one was asked for.
+int RunGame(const StudioArgs& args) {
+  StudioLauncher launcher(Options(args));
+  if (!launcher.Launch()) return 1;
+  const int frames = args.frames == 0 && !args.screenshot.empty() ? kScreenshotFrames : args.frames;
+  engine::RunLoopOptions loop;
+  bool shotOk = true;
+  if (frames > 0) {
+    loop.maxFrames = frames;
+    loop.fixedFrameSeconds = 1.0 / 60;
+    loop.paceFrames = false;
+  }
+  if (!args.screenshot.empty()) {
+    loop.afterFrame = [&](int frame) {
+      if (frame != loop.maxFrames) return;
+      auto* render = launcher.engine().Get<engine::RenderSystem>();
+      shotOk = render && render->Screenshot(args.screenshot.string());
+    };
+  }
+  engine::RunLoop(launcher.engine(), launcher.platform(), loop);
+  launcher.engine().Shutdown();
+  if (!shotOk) {
+    engine::Log::Error("studio: could not write the screenshot " + args.screenshot.string());
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -36,7 +84,5 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!args.script.empty() || args.listUi) return RunDriver(args);
-  StudioApp app(std::move(args));
-  if (!app.Start()) return 1;
-  return app.Run();
+  return RunGame(args);
 }

@@ -6,27 +6,33 @@
 #include "driver/ScriptClock.h"
 #include "economy/OfflineStamp.h"
 #include "economy/UserData.h"
-#include "engine/audio/SdlAudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/platform/NullPlatform.h"
-#include "engine/platform/RunLoop.h"
-#include "engine/platform/SdlPlatform.h"
 #include "engine/render/RenderSystem.h"
-#include "game/StudioGame.h"
 #include "screens/UIManager.h"
 
 namespace driver {
 
-StudioSession::StudioSession(StudioSessionOptions options) : options_(std::move(options)) {
-  std::error_code ec;
-  std::filesystem::create_directories(options_.dataDir, ec);
-  if (ec) engine::Log::Error("scenario: cannot make the data folder " + options_.dataDir.string() + ": " + ec.message());
-  std::unique_ptr<engine::Platform> platform = MakePlatform();
-  const bool window = platform->hasWindow();
+LaunchOptions StudioSession::ToLaunch(const StudioSessionOptions& options) {
+  LaunchOptions launch;
+  launch.dataDir = options.dataDir;
+  launch.assetDir = options.assetDir;
+  launch.seed = options.seed;
+  launch.headless = options.headless;
+  launch.width = options.width;
+  launch.height = options.height;
+  launch.stemBase = options.stemBase;
+  launch.who = "scenario";
+  launch.dataDirRequired = false;
+  return launch;
+}
+
+StudioSession::StudioSession(StudioSessionOptions options)
+    : options_(std::move(options)), launcher_(ToLaunch(options_)) {
   // Headless the clock starts at the real time but then moves only with frames and scripts.
-  Launch(std::move(platform),
-         window ? ScriptClock::FollowingRealTime() : ScriptClock::Manual(std::chrono::system_clock::now()));
+  Launch([](bool window) {
+    return window ? ScriptClock::FollowingRealTime() : ScriptClock::Manual(std::chrono::system_clock::now());
+  });
   StartClock();
 }
 
@@ -36,7 +42,7 @@ void StudioSession::StartClock() {
   if (start.kind != ClockStart::Kind::Saved) return;
   // Read quietly: the game reads the record for real during its loading sequence and reports
   // what is wrong with it there.
-  const auto record = nlohmann::json::parse(engine_->prefs().GetString(UserData::kDataKey), nullptr, false);
+  const auto record = nlohmann::json::parse(engine().prefs().GetString(UserData::kDataKey), nullptr, false);
   const auto stamp = record.is_object() ? record.find("offlineTime") : record.end();
   const auto saved = stamp != record.end() && stamp->is_string()
                          ? OfflineStamp::Decode(stamp->get_ref<const std::string&>())
@@ -51,69 +57,41 @@ void StudioSession::StartClock() {
 
 StudioSession::~StudioSession() { Quit(); }
 
-std::unique_ptr<engine::Platform> StudioSession::MakePlatform() const {
-  if (!options_.headless) {
-    engine::WindowSettings window;
-    window.width = options_.width;
-    window.height = options_.height;
-    if (auto sdl = engine::SdlPlatform::Create(window)) return sdl;
-    engine::Log::Warning("scenario: no window here; running headless");
-  }
-  return std::make_unique<engine::NullPlatform>(options_.width, options_.height);
-}
-
-void StudioSession::Launch(std::unique_ptr<engine::Platform> platform, std::unique_ptr<ScriptClock> clock) {
+void StudioSession::Launch(const std::function<std::unique_ptr<ScriptClock>(bool window)>& clockFor) {
   launchEvents_ = clients::EventLog::MarkNow(options_.dataDir);
-  engine::EngineConfig config;
-  config.dataDir = options_.dataDir;
-  config.assetDir = options_.assetDir;
-  config.seed = options_.seed;
-  config.headless = !platform->hasWindow();
-  clock_ = clock.get();
-  config.clock = std::move(clock);
-  engine_ = std::make_unique<engine::Engine>(std::move(config));
-
-  StudioGameOptions game;
-  game.stemBase = options_.stemBase;
-  if (platform->hasWindow()) game.audio = std::make_unique<engine::SdlAudioDevice>();
-  platform_ = platform.get();
-  game.platform = std::move(platform);
-  StudioGame::Build(*engine_, std::move(game));
+  clock_ = nullptr;
+  launcher_.Launch([this, &clockFor](bool window) -> std::unique_ptr<engine::WallClock> {
+    std::unique_ptr<ScriptClock> clock = clockFor(window);
+    clock_ = clock.get();
+    return clock;
+  });
 }
-
-bool StudioSession::hasWindow() const { return platform_ && platform_->hasWindow(); }
 
 void StudioSession::StepFrame() {
-  engine::RunOneFrame(*engine_, *platform_, kFrameSeconds);
-  platform_->Present();
+  launcher_.StepFrame(kFrameSeconds);
   clock_->FrameElapsed(std::chrono::duration<double>(kFrameSeconds));
 }
 
 void StudioSession::AdvanceClock(std::chrono::duration<double> offset) { clock_->Advance(offset); }
 
-void StudioSession::Quit() {
-  if (!engine_) return;
-  engine_->Quit();
-  engine_->Shutdown();
-}
+void StudioSession::Quit() { launcher_.Quit(); }
 
 void StudioSession::Restart() {
   std::unique_ptr<ScriptClock> next = clock_->Continue();
-  Quit();
-  engine_.reset();  // the window and the sound device go with it, as when the app closes
-  platform_ = nullptr;
+  launcher_.Close();  // the window and the sound device go with it, as when the app closes
   clock_ = nullptr;
-  Launch(MakePlatform(), std::move(next));
+  auto carried = std::make_shared<std::unique_ptr<ScriptClock>>(std::move(next));
+  Launch([carried](bool) { return std::move(*carried); });
 }
 
 std::optional<UISTATE> StudioSession::screenState() {
-  auto* manager = engine_->scene().FindObjectOfType<UIManager>(true);
+  auto* manager = engine().scene().FindObjectOfType<UIManager>(true);
   if (!manager) return std::nullopt;
   return manager->currState;
 }
 
 ScreenshotResult StudioSession::Screenshot(const std::filesystem::path& file, std::string& why) {
-  auto* render = engine_->Get<engine::RenderSystem>();
+  auto* render = engine().Get<engine::RenderSystem>();
   if (!hasWindow() || !render || render->headless()) {
     why = "headless runs draw nothing";
     return ScreenshotResult::Skipped;
@@ -128,7 +106,7 @@ ScreenshotResult StudioSession::Screenshot(const std::filesystem::path& file, st
 bool StudioSession::RunLoadingSequence(double maxSeconds) {
   const int limit = static_cast<int>(maxSeconds / kFrameSeconds);
   for (int i = 0; i < limit; ++i) {
-    auto* manager = engine_->scene().FindObjectOfType<UIManager>(true);
+    auto* manager = engine().scene().FindObjectOfType<UIManager>(true);
     if (manager && manager->doneLoad && !manager->blocking()) {
       // The loading screen's closing fade.
       for (int j = 0; j < 60; ++j) StepFrame();

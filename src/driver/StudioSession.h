@@ -1,17 +1,15 @@
 #pragma once
-// The real game as a scenario plays it: the composition root on a fresh engine with a window or
-// null back ends, the scripted wall clock, and a relaunch that quits the way a player does.
+// The real game as a scenario plays it: launched the one way the game is (StudioLauncher), on the
+// scripted wall clock, with a relaunch that quits the way a player does.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "driver/ClockStart.h"
 #include "driver/GameSession.h"
-
-namespace engine {
-class Platform;
-}
+#include "game/StudioLauncher.h"
 
 namespace driver {
 
@@ -32,7 +30,7 @@ class StudioSession final : public GameSession {
   explicit StudioSession(StudioSessionOptions options);
   ~StudioSession() override;
 
-  engine::Engine& engine() override { return *engine_; }
+  engine::Engine& engine() override { return launcher_.engine(); }
   void StepFrame() override;
   void AdvanceClock(std::chrono::duration<double> offset) override;
   void Restart() override;
@@ -40,7 +38,7 @@ class StudioSession final : public GameSession {
   std::optional<UISTATE> screenState() override;
   ScreenshotResult Screenshot(const std::filesystem::path& file, std::string& why) override;
 
-  bool hasWindow() const;
+  bool hasWindow() const { return launcher_.hasWindow(); }
   // Steps until the loading sequence has finished and the first screen has settled; false
   // when it did not finish within `maxSeconds` of game time.
   bool RunLoadingSequence(double maxSeconds = 30);
@@ -48,15 +46,15 @@ class StudioSession final : public GameSession {
   void Quit();
 
  private:
-  void Launch(std::unique_ptr<engine::Platform> platform, std::unique_ptr<ScriptClock> clock);
-  std::unique_ptr<engine::Platform> MakePlatform() const;
+  void Launch(const std::function<std::unique_ptr<ScriptClock>(bool window)>& clockFor);
   // Moves the fresh clock to where the options say it starts.
   void StartClock();
 
+  static LaunchOptions ToLaunch(const StudioSessionOptions& options);
+
   StudioSessionOptions options_;
-  std::unique_ptr<engine::Engine> engine_;
-  engine::Platform* platform_ = nullptr;  // owned by the engine
-  ScriptClock* clock_ = nullptr;          // owned by the engine
+  StudioLauncher launcher_;
+  ScriptClock* clock_ = nullptr;  // owned by the engine
   clients::EventLog::Mark launchEvents_;
 };
 

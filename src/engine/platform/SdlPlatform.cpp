@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/SdlEventTranslator.h"
 
 namespace engine {
 
@@ -72,7 +73,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const WindowSettings& settings)
   return platform;
 }
 
-SdlPlatform::SdlPlatform(std::shared_ptr<Window> window) : window_(std::move(window)) {
+SdlPlatform::SdlPlatform(std::shared_ptr<Window> window)
+    : window_(std::move(window)), translator_(std::make_unique<SdlEventTranslator>()) {
   SyncSize();
   // SDL keeps the display awake by default; the platform's default lets it sleep.
   ApplyDisplaySleep(displaySleepAllowed());
@@ -110,14 +112,14 @@ void SdlPlatform::SetWindowSize(int width, int height) {
 }
 
 void SdlPlatform::SyncSize() {
-  translator_.SetWindowSize(screenWidth(), screenHeight());
+  translator_->SetWindowSize(screenWidth(), screenHeight());
   input().SetWindowSize(screenWidth(), screenHeight());
 }
 
 void SdlPlatform::PumpEvents(Engine& engine) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
-    switch (translator_.Translate(event, input())) {
+    switch (translator_->Translate(event, input())) {
       case LifecycleEvent::FocusLost: ReportFocus(engine, false); break;
       case LifecycleEvent::FocusGained: ReportFocus(engine, true); break;
       case LifecycleEvent::Quit: ReportQuit(engine); break;

@@ -5,9 +5,11 @@
 #include <string>
 
 #include "engine/platform/Platform.h"
-#include "engine/platform/SdlEventTranslator.h"
 
 namespace engine {
+
+// SDL stays inside the platform sources: its translator is only named here.
+class SdlEventTranslator;
 
 struct WindowSettings {
   std::string title = "Studio";
@@ -47,7 +49,7 @@ class SdlPlatform final : public Platform {
   explicit SdlPlatform(std::shared_ptr<Window> window);
   void SyncSize();
   std::shared_ptr<Window> window_;
-  SdlEventTranslator translator_;
+  std::unique_ptr<SdlEventTranslator> translator_;
 };
 
 }  // namespace engine
