@@ -70,6 +70,7 @@ const std::map<std::string, Option>& Options() {
          return IsStemBase(v);
        }}},
       {"--list-ui", {false, [](StudioArgs& a, const std::string&) { return a.listUi = true; }}},
+      {"--list-minigames", {false, [](StudioArgs& a, const std::string&) { return a.listMiniGames = true; }}},
       {"--width", {true, [](StudioArgs& a, const std::string& v) {
          long long n = 0;
          if (!ToInt(v, 64, 8192, n)) return false;
@@ -121,7 +122,7 @@ bool StudioArgs::Parse(const std::vector<std::string>& args, std::string& error)
 
 std::string StudioArgs::Usage() {
   return "usage: studio [--headless] [--data-dir DIR] [--seed N] [--frames N [--screenshot FILE]]\n"
-         "              [--width W --height H] [--script FILE] [--list-ui]\n"
+         "              [--width W --height H] [--script FILE] [--list-ui] [--list-minigames]\n"
          "              [--clock-start YYYY-MM-DDTHH:MM:SSZ|saved] [--stem-base http://HOST:PORT]\n";
 }
 

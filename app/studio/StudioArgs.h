@@ -10,6 +10,7 @@
 //   --stem-base URL        where song stems are fetched from (http://HOST:PORT): replaces the
 //                          scheme, host and port of the catalogue's stem addresses
 //   --list-ui              run the loading sequence headless, print the UI tree with paths
+//   --list-minigames       print each mini-game's name, family, chain and whether it is complete
 //   --clock-start WHEN     with --script or --list-ui: the wall clock starts at WHEN, an ISO 8601
 //                          moment or "saved" (the last-seen stamp in the data folder)
 #include <cstdint>
@@ -30,6 +31,7 @@ struct StudioArgs {
   bool help = false;
   std::filesystem::path script;
   bool listUi = false;
+  bool listMiniGames = false;
   driver::ClockStart clockStart;
   std::string stemBase;
 

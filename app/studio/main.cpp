@@ -9,6 +9,7 @@
 #include "engine/platform/RunLoop.h"
 #include "engine/render/RenderSystem.h"
 #include "game/StudioLauncher.h"
+#include "minigames/MiniGameListing.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
     std::cout << StudioArgs::Usage();
     return 0;
   }
+  if (args.listMiniGames) return MiniGameListing::Print(StudioLauncher::AssetDir(), std::cout, std::cerr);
   if (!args.script.empty() || args.listUi) return RunDriver(args);
   return RunGame(args);
 }

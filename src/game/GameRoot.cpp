@@ -3,6 +3,8 @@
 #include "ads/AdsManager.h"
 #include "audio/AudioManager.h"
 #include "economy/GameManager.h"
+#include "minigames/MiniGameManager.h"
+#include "minigames/MiniGameTemplates.h"
 #include "screens/UIManager.h"
 #include "world/ResourceManager.h"
 
@@ -19,8 +21,8 @@ void GameRoot::Connect(const MainSceneParts& parts) {
   GameManager& game = *parts.game;
   UIManager& screens = *parts.screens;
   ConnectWorld(game, *parts.resources, parts.world);
-  // Left for their own features: the song manager (songs), the song screens (songScreens) and
-  // the mini-game manager (miniGames) join the economy here.
+  // Left for their own features: the song manager (songs) and the song screens (songScreens)
+  // join the economy here.
   game.roles.screens = &screens;
   if (parts.ads) game.roles.ads = parts.ads;
   game.roles.analytics = &analytics_;
@@ -34,6 +36,18 @@ void GameRoot::Connect(const MainSceneParts& parts) {
   ui.world = parts.resources;
   ui.camera = game.roles.camera;
   if (parts.ads) ui.ads = parts.ads;
-  // Left for their own features: music, the song catalogue, the mini-games and the song screens
-  // (music, catalog, miniGames, songScreens).
+  // Left for their own features: music, the song catalogue and the song screens (music, catalog,
+  // songScreens).
+
+  // Last, so the mini-games get the music and ads connected above.
+  if (parts.miniGames) ConnectMiniGames(*parts.miniGames, game, screens, parts.world);
+}
+
+void GameRoot::ConnectMiniGames(MiniGameManager& miniGames, GameManager& game, UIManager& screens,
+                                const StudioWorldParts& world) {
+  game.roles.miniGames = &miniGames;
+  screens.roles.miniGames = &miniGames;
+  miniGames.Connect(screens.roles.music, screens.roles.ads);
+  if (world.miniGameEnvironment) miniGames.parentMiniGames.Reset(&world.miniGameEnvironment->transform());
+  game.vfxCorrect = MiniGameTemplates::kCorrectEffect;
 }

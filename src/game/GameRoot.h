@@ -11,6 +11,7 @@
 class AdsManager;
 class AudioManager;
 class GameManager;
+class MiniGameManager;
 class ResourceManager;
 class UIManager;
 
@@ -25,6 +26,7 @@ struct MainSceneParts {
   AudioManager* audio = nullptr;
   ResourceManager* resources = nullptr;
   AdsManager* ads = nullptr;
+  MiniGameManager* miniGames = nullptr;
   StudioWorldParts world;
 };
 
@@ -37,6 +39,10 @@ class GameRoot : public engine::Component {
   // The studio world with the economy alone (what the world's own tests build): the game manager
   // gets the camera, the building and its scene nodes; the resource manager its parent node.
   static void ConnectWorld(GameManager& game, ResourceManager& resources, const StudioWorldParts& world);
+  // The mini-games: started by the economy and the screens, spawned in the mini-game world,
+  // playing the music and offering the ads the screens have.
+  static void ConnectMiniGames(MiniGameManager& miniGames, GameManager& game, UIManager& screens,
+                               const StudioWorldParts& world);
 
  private:
   EngineDisplay display_;

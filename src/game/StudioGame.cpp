@@ -14,6 +14,8 @@
 #include "engine/ui/UiSystem.h"
 #include "game/GameRoot.h"
 #include "kit/KitServiceTable.h"
+#include "minigames/MiniGameManager.h"
+#include "minigames/MiniGameTemplates.h"
 #include "kit/core/Bootstrap.h"
 #include "screens/ScreenTemplates.h"
 #include "screens/UIManager.h"
@@ -49,9 +51,10 @@ void StudioGame::RegisterTemplates(engine::Templates& templates) {
   ScreenTemplates::Register(templates);
   RegisterMenuTemplates(templates);
   StudioWorld::RegisterTemplates(templates);
-  // Left for their own features: the mini-game sets ("Prefabs/MiniGames/minigame" + id), the
-  // songs screens (their content of "Hiring", "SongMaker", "CurrentSong") and the in-game and
-  // result screens ("Gameplay", "Result"), which replace this folder's placeholders.
+  // After the screens: the in-game and result screens replace their placeholders.
+  MiniGameTemplates::Register(templates);
+  // Left for their own features: the songs screens (their content of "Hiring", "SongMaker",
+  // "CurrentSong").
 }
 
 void StudioGame::RegisterScenes(engine::Engine& engine, bool withContainer) {
@@ -71,10 +74,12 @@ void StudioGame::BuildMainScene(engine::Engine& engine) {
   parts.audio = scene.CreateObject("AudioManager")->AddComponent<AudioManager>();
   parts.resources = scene.CreateObject("ResourceManager")->AddComponent<ResourceManager>();
   parts.ads = scene.CreateObject("AdsManager")->AddComponent<AdsManager>();
-  // Left for their own features: SongManager, KestruneManager, MusicManager and
-  // MiniGameManager join the managers here.
+  parts.miniGames = scene.CreateObject("MiniGameManager")->AddComponent<MiniGameManager>();
+  // Left for their own features: SongManager, KestruneManager and MusicManager join the
+  // managers here.
   parts.screens = scene.CreateObject("UIManager")->AddComponent<UIManager>();
   parts.screens->canvas.Reset(&canvas->transform());
   parts.world = StudioWorld::BuildScene(engine);
+  MiniGameTemplates::BuildEntryButtons(scene, parts.world.idleEnvironment->transform());
   scene.CreateObject("GameRoot")->AddComponent<GameRoot>(engine)->Connect(parts);
 }

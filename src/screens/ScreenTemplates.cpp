@@ -7,6 +7,17 @@
 #include "screens/Theme.h"
 #include "screens/UIManager.h"
 
+namespace {
+
+// Stands for the in-game and result screens where the mini-games are not built in; the
+// composition root registers the real ones over these.
+class PlaceholderStateScreen : public engine::Component, public StateScreen {
+ public:
+  void EnableUI() override {}
+};
+
+}  // namespace
+
 namespace ScreenTemplates {
 
 using engine::GameObject;
@@ -52,8 +63,7 @@ GameObject* BuildRaycast(Scene& scene, Transform* parent) {
 
 GameObject* BuildPlaceholders(Scene& scene, Transform* parent, const std::string& name) {
   GameObject& root = NewScreen(scene, parent, name);
-  if (name == "Gameplay") root.AddComponent<UIGameplay>();
-  else if (name == "Result") root.AddComponent<UIResult>();
+  if (name == "Gameplay" || name == "Result") root.AddComponent<PlaceholderStateScreen>();
   else if (name == "Hiring") root.AddComponent<UIHiring>();
   else if (name == "SongMaker") root.AddComponent<UISongMaker>();
   root.SetActive(false);

@@ -88,13 +88,13 @@ void UIManager::Switch(UISTATE state) {
       break;
     case UISTATE::RESULT:
       roles.ads->ShowInterstitial();
-      if (uiResult) uiResult->EnableUI();
+      StateScreen::Enable(uiResult.Get());
       Hide(gameplay);
       Show(result);
       break;
     case UISTATE::INGAME:
       isTransition = false;
-      if (uiGameplay) uiGameplay->EnableUI();
+      StateScreen::Enable(uiGameplay.Get());
       if (gm) gm->SetIsMinigame(true);
       Hide(mainMenu);
       Show(gameplay);
@@ -188,6 +188,8 @@ void UIManager::RaycastTarget(bool act) {
 void UIManager::EnableLevelUp(int32_t diffLevel) {
   if (uiLevelUp) uiLevelUp->EnableUI(diffLevel);
   Show(levelUp);
+  // Acknowledged: the studio does not open this level's screen (and pay its prize) again.
+  if (GameManager* gm = GameManager::Instance(); gm && tempLevel < gm->Level()) tempLevel = gm->Level();
 }
 
 void UIManager::OfflineIncome(const BigInteger& temp) {
@@ -273,8 +275,8 @@ engine::Routine UIManager::Preload() {
   Find(uiLeave, leave);
   Find(uiLevelUp, levelUp);
   AddBar(0.1f);
-  Find(uiGameplay, gameplay);
-  Find(uiResult, result);
+  uiGameplay.Reset(StateScreen::On(gameplay.Get()));
+  uiResult.Reset(StateScreen::On(result.Get()));
   Find(uiTransition, transition);
   Find(uiCurrentSong, currentSong);
   if (UICurrentSong* panel = uiCurrentSong.Get()) panel->music = roles.music;

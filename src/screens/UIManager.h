@@ -24,15 +24,14 @@
 #include "roles/IStudioWorld.h"
 #include "roles/IWorldScreens.h"
 #include "screens/UICurrentSong.h"
-#include "screens/UIGameplay.h"
 #include "screens/UIHiring.h"
 #include "screens/UILevelUp.h"
 #include "screens/UILeave.h"
 #include "screens/UILoading.h"
 #include "screens/UIOfflineIncome.h"
-#include "screens/UIResult.h"
 #include "screens/UISettings.h"
 #include "screens/UISongMaker.h"
+#include "screens/StateScreen.h"
 #include "screens/UITransition.h"
 #include "screens/UITutorial.h"
 #include "screens/menu/UIMenu.h"
@@ -56,8 +55,9 @@ class UIManager : public SceneSingleton<UIManager>,
   engine::Ref<UISettings> uiSettings;
   engine::Ref<UILeave> uiLeave;
   engine::Ref<UILevelUp> uiLevelUp;
-  engine::Ref<UIGameplay> uiGameplay;
-  engine::Ref<UIResult> uiResult;
+  // The in-game and result screens (StateScreen components; their classes are the mini-games').
+  engine::Ref<engine::Component> uiGameplay;
+  engine::Ref<engine::Component> uiResult;
   engine::Ref<UITransition> uiTransition;
   engine::Ref<UIOfflineIncome> uiOfflineIncome;
   engine::Ref<UICurrentSong> uiCurrentSong;

@@ -12,6 +12,9 @@ void UITransition::Awake() {
 
 void UITransition::StartTransition(int32_t loadStage, float delay) {
   gameObject().SetActive(true);
+  // A transition asked for while the last one still fades out replaces it; left running, the
+  // old one would hide the screen at its end and so cut the new one off before its switch.
+  running_.Stop();
   running_ = StartRoutine(Run(loadStage, delay));
 }
 

@@ -9,6 +9,7 @@
 #include "economy/Chronos.h"
 #include "economy/GameManager.h"
 #include "economy/IncomeRules.h"
+#include "economy/LevelProgress.h"
 #include "economy/UpgradeCost.h"
 #include "economy/Upgrader.h"
 #include "economy/Vibration.h"
@@ -375,6 +376,13 @@ void UIMenu::MoneyPerSec() {
 
 void UIMenu::LevelUp() {
   MenuFeedback::Click();
+  GameManager* gm = Gm();
+  if (!gm || !gm->IncreaseLevel()) return;
+  // One level per tap, with the experience above the threshold carried over, so the screen
+  // shows the level it pays for and the button goes once nothing more is due.
+  const LevelProgress next = LevelProgress::Add(gm->Level(), gm->Experience(), 0, 1);
+  gm->SetLevel(next.level);
+  gm->SetExperience(next.experience);
   roles.screens->EnableLevelUp(1);
   UpdateUI();
 }

@@ -1,0 +1,91 @@
+// The entry buttons over the studio: where they stand, what they offer, and how they walk
+// their orders.
+#include <set>
+
+#include "MiniGameFixture.h"
+#include "engine/ui/UiTestDriver.h"
+#include "minigames/ButtonMiniGame.h"
+
+namespace minigames_test {
+namespace {
+
+class Buttons : public MiniGameTest {
+ protected:
+  std::vector<ButtonMiniGame*> buttons() { return host.scene().FindObjectsOfType<ButtonMiniGame>(true); }
+  void WaitForButtons() { RunFor(4.5); }
+};
+
+TEST_F(Buttons, WithOnlyTheVocalStudioOpenEveryButtonStandsOverIt) {
+  LoadStudio({0});
+  WaitForButtons();
+  ASSERT_EQ(buttons().size(), 3u);
+  for (ButtonMiniGame* b : buttons()) {
+    EXPECT_TRUE(b->shown()) << b->btnID;
+    EXPECT_EQ(b->placement, 0) << b->btnID;
+    EXPECT_EQ(b->labelGame->text, manager()->objectivesShort[static_cast<size_t>(b->gameLoaded - 1)]);
+    EXPECT_TRUE(manager()->IsComplete(b->gameLoaded)) << b->gameLoaded;
+  }
+  EXPECT_TRUE(gm()->isReadyMiniGames);
+  EXPECT_TRUE(gm()->quickPlay);
+}
+
+TEST_F(Buttons, ButtonsTakeDifferentOpenRoomsWhileThereAreAny) {
+  LoadStudio({0, 3, 7});
+  for (int round = 0; round < 8; ++round) {
+    for (ButtonMiniGame* b : buttons()) b->button->gameObject().SetActive(false);
+    gm()->InitButtonMiniGames();
+    std::set<int32_t> rooms;
+    for (ButtonMiniGame* b : buttons()) rooms.insert(b->placement);
+    EXPECT_EQ(rooms, (std::set<int32_t>{0, 3, 7})) << "round " << round;
+  }
+}
+
+TEST_F(Buttons, AShownButtonKeepsItsMiniGameAndRoom) {
+  LoadStudio({0, 1, 2});
+  WaitForButtons();
+  ButtonMiniGame* b = buttons().front();
+  ASSERT_TRUE(b->shown());
+  const int32_t id = b->gameLoaded, room = b->placement;
+  for (int n = 0; n < 3; ++n) gm()->InitButtonMiniGames();
+  EXPECT_EQ(b->gameLoaded, id);
+  EXPECT_EQ(b->placement, room);
+  EXPECT_TRUE(b->shown());
+}
+
+// Tapped through the UI, a button starts its mini-game; its next id is another one until
+// each has come once.
+TEST_F(Buttons, EachIdComesOnceBeforeAnyRepeats) {
+  LoadStudio();
+  ButtonMiniGame* b = buttons().front();
+  b->miniGameIds = {12, 18, 21, 32, 1};  // 1 cannot be played and is never offered
+  b->button->gameObject().SetActive(false);
+  std::vector<int32_t> played;
+  for (int n = 0; n < 4; ++n) {
+    gm()->InitButtonMiniGames();
+    ASSERT_TRUE(RunUntil([&] { return b->shown(); }, 5));
+    const int32_t offered = b->gameLoaded;
+    std::string why;
+    ASSERT_TRUE(engine::ui::TapUi(host.engine(), b->button->gameObject().Path(), &why)) << why;
+    ASSERT_TRUE(RunUntil([&] { return ui()->currState == UISTATE::INGAME && !ui()->blocking(); }, 3));
+    EXPECT_EQ(manager()->miniGame, offered);
+    played.push_back(offered);
+    gameplay()->Home();
+    ASSERT_TRUE(RunUntil([&] { return ui()->currState == UISTATE::MENU && !ui()->blocking(); }, 3));
+    for (ButtonMiniGame* other : buttons()) other->button->gameObject().SetActive(false);
+  }
+  EXPECT_EQ(std::set<int32_t>(played.begin(), played.end()), (std::set<int32_t>{12, 18, 21, 32}));
+}
+
+TEST_F(Buttons, AButtonWithNothingPlayableStaysHidden) {
+  LoadStudio({0, 1});
+  ButtonMiniGame* b = buttons().back();
+  b->miniGameIds = {1, 2, 3};
+  b->button->gameObject().SetActive(false);
+  gm()->InitButtonMiniGames();
+  WaitForButtons();
+  EXPECT_FALSE(b->shown());
+  EXPECT_EQ(gm()->buttonFlag[static_cast<size_t>(b->btnID)], -1) << "it holds no room";
+}
+
+}  // namespace
+}  // namespace minigames_test
