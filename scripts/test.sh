@@ -13,3 +13,6 @@ ctest --preset release -j "$jobs"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
+
+# Each fuzzer for 30 s from its seeds (libFuzzer's runtime comes with clang's libclang-rt).
+./scripts/fuzz.sh 30

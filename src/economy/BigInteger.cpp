@@ -1,7 +1,9 @@
 // g++ 12 reports uninitialised limbs and overlapping copies deep inside the library's inlined
 // code; both are false positives of its optimiser, and all of that code is instantiated here.
+#if !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 
 #include "economy/BigInteger.h"
 

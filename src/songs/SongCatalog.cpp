@@ -77,6 +77,9 @@ std::optional<Songs> SongCatalog::Parse(const std::string& text, int32_t highest
   } catch (const nlohmann::json::parse_error& e) {
     error = "not JSON at byte " + std::to_string(e.byte) + ": " + e.what();
     return std::nullopt;
+  } catch (const nlohmann::json::exception& e) {  // a number too large for any type
+    error = std::string("not readable JSON: ") + e.what();
+    return std::nullopt;
   }
   auto list = root.is_object() ? root.find("c") : root.end();
   if (!root.is_object() || list == root.end() || !list->is_array()) {

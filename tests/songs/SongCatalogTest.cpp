@@ -87,7 +87,8 @@ TEST(SongCatalogTest, ABodyThatIsNotTheCatalogueSaysWhereItBroke) {
   for (const Case& c : std::vector<Case>{{"{\"c\": [ {\"id\": \"2\",, } ]}", "byte 20"},
                                           {"<html>not found</html>", "byte 1"},
                                           {"{\"songs\": []}", "no song list"},
-                                          {"[1, 2]", "no song list"}}) {
+                                          {"[1, 2]", "no song list"},
+                                          {"{\"c\": [ {\"preload\": 8E888} ]}", "number overflow"}}) {
     SCOPED_TRACE(c.body);
     std::string error;
     EXPECT_FALSE(SongCatalog::Parse(c.body, 12, error));
