@@ -1,7 +1,8 @@
 // What the songs cost. Memory: the headless game with all twelve songs published and every stem
 // read, the playlist stepped through its thirteen songs, as VmRSS and VmHWM (kB) before and after
 // the stems. Mixing: one song's four stems decoded from MP3 while they play, and eight (the song
-// lab over the muffled playlist), as seconds of audio mixed per second of CPU.
+// lab over the muffled playlist), as seconds of audio mixed per second of CPU. Download: one
+// song's four stems from the stem server on loopback, stored, checked and read (wall time).
 // Run: STUDIO_ASSET_DIR=build/release/assets build/release/bench/songs/songs_bench
 #include <benchmark/benchmark.h>
 
@@ -17,7 +18,9 @@
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/net/HttpSystem.h"
+#include "engine/net/HttpWait.h"
 #include "engine/testing/TestHost.h"
+#include "StemServer.h"
 #include "songs/KestruneManager.h"
 #include "songs/MusicManager.h"
 #include "songs/SongManager.h"
@@ -114,8 +117,42 @@ void BM_MemoryWithTwelveSongsPublished(benchmark::State& state) {
   }
 }
 
+void BM_DownloadOneSong(benchmark::State& state) {
+  StemServerOptions serverOptions;
+  serverOptions.root = Assets() / "Stems";
+  serverOptions.log = [](const std::string&) {};
+  StemServer server(serverOptions);
+  if (!server.Start()) {
+    state.SkipWithError("the stem server cannot start");
+    return;
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    engine::TestHostOptions options;
+    options.assetDir = Assets();
+    options.setup = [](engine::Engine& e) {
+      e.AddSystem(std::make_unique<engine::AudioSystem>(std::make_unique<engine::NullAudioDevice>(false)));
+      e.AddSystem(std::make_unique<engine::HttpSystem>());
+    };
+    auto host = std::make_unique<engine::TestHost>(options);
+    auto* kestrune = KestruneManager::Instance();
+    kestrune->stemBase = server.BaseUrl();
+    host->Step(2);
+    bool done = false;
+    state.ResumeTiming();
+    kestrune->DownloadSong(2, {nullptr, nullptr, [&] { done = true; }, [&] { done = true; }});
+    engine::TickUntil(host->engine(), [&] { return done; }, std::chrono::seconds(30), 0.02);
+    state.PauseTiming();
+    if (!SongManager::Instance()->songList[2].InMemory()) state.SkipWithError("the download failed");
+    host->Restart();  // lets go of the kept-alive connection before the next round
+    host.reset();
+    state.ResumeTiming();
+  }
+}
+
 }  // namespace
 
+BENCHMARK(BM_DownloadOneSong)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MixOneSongsStems)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MixSongLabOverPlaylist)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemoryWithTwelveSongsPublished)->Iterations(1)->Unit(benchmark::kMillisecond);
