@@ -5,7 +5,11 @@
 #include "economy/GameManager.h"
 #include "minigames/MiniGameManager.h"
 #include "minigames/MiniGameTemplates.h"
+#include "game/UiPlaylistScreens.h"
 #include "screens/UIManager.h"
+#include "songs/KestruneManager.h"
+#include "songs/MusicManager.h"
+#include "songs/SongManager.h"
 #include "world/ResourceManager.h"
 
 void GameRoot::ConnectWorld(GameManager& game, ResourceManager& resources, const StudioWorldParts& world) {
@@ -21,23 +25,28 @@ void GameRoot::Connect(const MainSceneParts& parts) {
   GameManager& game = *parts.game;
   UIManager& screens = *parts.screens;
   ConnectWorld(game, *parts.resources, parts.world);
-  // Left for their own features: the song manager (songs) and the song screens (songScreens)
-  // join the economy here.
+  // Left for its own feature: the song screens (songScreens) join the economy here.
+  if (parts.songs) game.roles.songs = parts.songs;
   game.roles.screens = &screens;
   if (parts.ads) game.roles.ads = parts.ads;
   game.roles.analytics = &analytics_;
   game.roles.display = &display_;
 
   parts.resources->screens = &screens;
-  // Left for the music manager: the music switch's players (audio.music).
+  if (parts.audio && parts.music) parts.audio->music = parts.music;
 
   UIManager::Roles& ui = screens.roles;
   if (parts.audio) ui.sound = parts.audio;
   ui.world = parts.resources;
   ui.camera = game.roles.camera;
   if (parts.ads) ui.ads = parts.ads;
-  // Left for their own features: music, the song catalogue and the song screens (music, catalog,
-  // songScreens).
+  if (parts.music) ui.music = parts.music;
+  if (parts.catalog) ui.catalog = parts.catalog;
+  if (parts.music) {
+    playlistScreens_ = std::make_shared<UiPlaylistScreens>(screens);
+    parts.music->SetScreens(playlistScreens_);
+  }
+  // Left for its own feature: the song screens (songScreens).
 
   // Last, so the mini-games get the music and ads connected above.
   if (parts.miniGames) ConnectMiniGames(*parts.miniGames, game, screens, parts.world);

@@ -3,12 +3,18 @@
 // is handed the roles it asks things of (see src/roles). It lives on an object of the main scene
 // and owns the adapters that stand between the game and the engine or the kit, so they last
 // exactly as long as the parts that use them.
+#include <memory>
+
 #include "engine/core/Component.h"
 #include "game/EngineDisplay.h"
 #include "game/KitAnalyticsEvents.h"
 #include "world/StudioWorld.h"
 
 class AdsManager;
+class KestruneManager;
+class MusicManager;
+class PlaylistScreens;
+class SongManager;
 class AudioManager;
 class GameManager;
 class MiniGameManager;
@@ -27,6 +33,9 @@ struct MainSceneParts {
   ResourceManager* resources = nullptr;
   AdsManager* ads = nullptr;
   MiniGameManager* miniGames = nullptr;
+  SongManager* songs = nullptr;
+  KestruneManager* catalog = nullptr;
+  MusicManager* music = nullptr;
   StudioWorldParts world;
 };
 
@@ -47,4 +56,5 @@ class GameRoot : public engine::Component {
  private:
   EngineDisplay display_;
   KitAnalyticsEvents analytics_;
+  std::shared_ptr<PlaylistScreens> playlistScreens_;
 };

@@ -20,6 +20,9 @@
 #include "screens/ScreenTemplates.h"
 #include "screens/UIManager.h"
 #include "screens/menu/MenuTemplate.h"
+#include "songs/KestruneManager.h"
+#include "songs/MusicManager.h"
+#include "songs/SongManager.h"
 #include "world/ResourceManager.h"
 #include "world/StudioWorld.h"
 
@@ -27,7 +30,7 @@ void StudioGame::Build(engine::Engine& engine, StudioGameOptions options) {
   const bool withContainer = !options.skipContainer;
   AddSystems(engine, options);
   RegisterTemplates(engine.templates());
-  RegisterScenes(engine, withContainer);
+  RegisterScenes(engine, withContainer, options.stemBase);
   engine.LoadScene(withContainer ? kContainerScene : kMainScene);
 }
 
@@ -57,16 +60,16 @@ void StudioGame::RegisterTemplates(engine::Templates& templates) {
   // "CurrentSong").
 }
 
-void StudioGame::RegisterScenes(engine::Engine& engine, bool withContainer) {
+void StudioGame::RegisterScenes(engine::Engine& engine, bool withContainer, const std::string& stemBase) {
   if (withContainer) {
     engine.RegisterScene(kContainerScene, [](engine::Engine& e) {
       e.scene().CreateObject("Bootstrap")->AddComponent<Bootstrap>(KitServiceTable());
     });
   }
-  engine.RegisterScene(kMainScene, BuildMainScene);
+  engine.RegisterScene(kMainScene, [stemBase](engine::Engine& e) { BuildMainScene(e, stemBase); });
 }
 
-void StudioGame::BuildMainScene(engine::Engine& engine) {
+void StudioGame::BuildMainScene(engine::Engine& engine, const std::string& stemBase) {
   engine::Scene& scene = engine.scene();
   engine::ui::Canvas* canvas = engine::ui::CreateCanvas(scene, "Canvas");
   MainSceneParts parts;
@@ -75,8 +78,10 @@ void StudioGame::BuildMainScene(engine::Engine& engine) {
   parts.resources = scene.CreateObject("ResourceManager")->AddComponent<ResourceManager>();
   parts.ads = scene.CreateObject("AdsManager")->AddComponent<AdsManager>();
   parts.miniGames = scene.CreateObject("MiniGameManager")->AddComponent<MiniGameManager>();
-  // Left for their own features: SongManager, KestruneManager and MusicManager join the
-  // managers here.
+  parts.songs = scene.CreateObject("SongManager")->AddComponent<SongManager>();
+  parts.catalog = scene.CreateObject("KestruneManager")->AddComponent<KestruneManager>();
+  parts.catalog->stemBase = stemBase;
+  parts.music = scene.CreateObject("MusicManager")->AddComponent<MusicManager>();
   parts.screens = scene.CreateObject("UIManager")->AddComponent<UIManager>();
   parts.screens->canvas.Reset(&canvas->transform());
   parts.world = StudioWorld::BuildScene(engine);

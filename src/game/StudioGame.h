@@ -33,7 +33,7 @@ class StudioGame {
 
   static void AddSystems(engine::Engine& engine, StudioGameOptions& options);
   static void RegisterTemplates(engine::Templates& templates);
-  static void RegisterScenes(engine::Engine& engine, bool withContainer);
+  static void RegisterScenes(engine::Engine& engine, bool withContainer, const std::string& stemBase = "");
   // Scene 1: the canvas, the managers and the studio world, connected.
-  static void BuildMainScene(engine::Engine& engine);
+  static void BuildMainScene(engine::Engine& engine, const std::string& stemBase = "");
 };

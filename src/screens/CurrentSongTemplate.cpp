@@ -53,7 +53,8 @@ engine::GameObject* BuildCurrentSong(engine::Scene& scene, engine::Transform* pa
   const float edge = kPillSize.x * 0.5f - kRoundButton.x * 0.5f - 10;
   ui::Button* prev = RoundButton(p, "Prev", -edge, Theme::secondary, engine::icon::kPrevious);
   Theme::Icon(p, "Note", engine::icon::kNote, {-edge + 62, 0}, 40, Theme::accent);
-  ui::Text* title = Theme::Caption(p, "Title", "", Theme::fontSmall, {-6, 0}, {300, 56}, Theme::textDark, true);
+  // Between the note and the toggle, shrinking long names rather than running under the buttons.
+  ui::Text* title = Theme::Caption(p, "Title", "", Theme::fontSmall, {-22, 0}, {250, 56}, Theme::textDark, true);
   ui::Button* toggle = RoundButton(p, "Play", edge - 78, Theme::primary, engine::icon::kPause);
   ui::Button* next = RoundButton(p, "Next", edge, Theme::secondary, engine::icon::kNext);
 

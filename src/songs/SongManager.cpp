@@ -81,6 +81,13 @@ void SongManager::Init() {
   if (resetMusicians) engine::PlayerPrefs::Save();
 }
 
+void SongManager::ForEachSong(const SongVisitor& visit) const {
+  for (const Song& song : songs) {
+    const SongProperty& p = song.songProperty;
+    visit(SongEconomy{p.isSongUnlocked, p.moneyReward, p.fansIncrement});
+  }
+}
+
 void SongManager::UnlockSong(int32_t id, INSTRUMENT instrument) {
   Song* song = FindSong(id);
   bool* flag = song ? Flag(song->songProperty, instrument) : nullptr;

@@ -10,11 +10,12 @@
 
 #include "economy/SceneSingleton.h"
 #include "engine/core/Routine.h"
+#include "roles/ISongs.h"
 #include "songs/LayerPlayers.h"
 #include "songs/Song.h"
 #include "songs/SongList.h"
 
-class SongManager : public SceneSingleton<SongManager> {
+class SongManager : public SceneSingleton<SongManager>, public ISongs {
  public:
   enum class INSTRUMENT : int32_t { NONE = 0, SONG = 1, VOCAL = 2, GUITAR = 3, PIANO = 4, DRUM = 5 };
   // A layer moves this far per fixed step while the song lab fades it.
@@ -37,6 +38,9 @@ class SongManager : public SceneSingleton<SongManager> {
   // Reads the flags (resetting the musicians while the song-lab tutorial waits for song 1),
   // takes names from the catalogue by id and puts the published songs in the playlist.
   void Init();
+  void InitSongs() override { Init(); }
+  // Each song's earnings, in id order.
+  void ForEachSong(const SongVisitor& visit) const override;
 
   // Hires a musician or publishes a song whose four musicians are hired. Stored and flushed at once.
   void UnlockSong(int32_t id, INSTRUMENT instrument);

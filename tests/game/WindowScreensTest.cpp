@@ -14,6 +14,7 @@
 #include "economy/OfflineStamp.h"
 #include "economy/UserData.h"
 #include "engine/audio/NullAudioDevice.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/testing/WindowHarness.h"
 #include "engine/testing/WindowPixels.h"
 #include "engine/ui/UiTestDriver.h"
@@ -122,6 +123,27 @@ TEST_F(WindowScreensTest, ReturningPlayerSeesOfflineIncomeMenuSettingsAndLevelUp
   game.RunFor(0.8);
   EXPECT_TRUE(ui->levelUp->activeInHierarchy());
   EXPECT_TRUE(engine::NotBlank(game.Screenshot("level-up"), kShowsSomething));
+}
+
+TEST_F(WindowScreensTest, TheMenuNamesThePlayingSongInItsPanel) {
+  WindowGame game([] {
+    UserData record;
+    record.tutorial = false;
+    record.upgradeVocal = 3;
+    record.Save();
+    record.SaveBigInteger();
+    for (const char* key : {"SAVED_KEY_UNLOCKED_VOCAL1", "SAVED_KEY_UNLOCKED_GUITAR1", "SAVED_KEY_UNLOCKED_PIANO1",
+                            "SAVED_KEY_UNLOCKED_DRUM1", "SAVED_KEY_UNLOCKED_SONG1"})
+      engine::PlayerPrefs::SetInt(key, 1);
+  });
+  ASSERT_TRUE(game.ok()) << "no window with OpenGL 3.3";
+  ASSERT_TRUE(game.RunUntil([&] { return game.Loaded(); }, 40));
+  UIManager* ui = game.ui();
+  ASSERT_TRUE(game.RunUntil([&] { return ui->uiCurrentSong && !ui->uiCurrentSong->songTitle->text.empty(); }, 10));
+  game.RunFor(2.0);  // the loading screen's fade and the panel's entrance
+  EXPECT_EQ(ui->uiCurrentSong->songTitle->text, "The Lamplighters - First Take");
+  EXPECT_TRUE(ui->currentSong->activeInHierarchy());
+  EXPECT_TRUE(engine::NotBlank(game.Screenshot("menu-current-song"), kShowsSomething));
 }
 
 TEST_F(WindowScreensTest, CommandLineGameWritesItsScreenshot) {
