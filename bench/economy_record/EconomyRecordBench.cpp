@@ -11,9 +11,11 @@
 
 namespace {
 
-// The payout loop saves the record at least once a second: one rewrite of "_data", a whole
-// store written to a temporary file, synced, renamed and the folder synced.
-void BM_UserDataSave(benchmark::State& state) {
+// The payout loop saves the record at least once a second: one rewrite of "_data" and the store
+// handed to its writer thread, which writes it to a temporary file, syncs, renames and syncs
+// the folder. The main thread's cost is the CPU column; with `durable` each save also waits for
+// the disk, as every save did before the writer thread.
+void UserDataSave(benchmark::State& state, bool durable) {
   char pattern[] = "/tmp/studio-bench-XXXXXX";
   if (mkdtemp(pattern) == nullptr) {
     state.SkipWithError("mkdtemp failed");
@@ -31,12 +33,17 @@ void BM_UserDataSave(benchmark::State& state) {
     for (auto _ : state) {
       ++record.experience;
       record.Save();
+      if (durable) store.WaitForSaves();
     }
+    store.WaitForSaves();
     engine::PlayerPrefs::Bind(nullptr);
   }
   std::filesystem::remove_all(folder);
 }
+void BM_UserDataSave(benchmark::State& state) { UserDataSave(state, false); }
 BENCHMARK(BM_UserDataSave)->Unit(benchmark::kMicrosecond);
+void BM_UserDataSaveDurable(benchmark::State& state) { UserDataSave(state, true); }
+BENCHMARK(BM_UserDataSaveDurable)->Unit(benchmark::kMicrosecond);
 
 // Every money label prints the amount in decimal before shortening it.
 void BM_BigIntegerToString100Digits(benchmark::State& state) {

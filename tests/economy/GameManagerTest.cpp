@@ -14,8 +14,15 @@ namespace {
 
 using GameManagerTest = StudioFixture;
 
-// What a fresh read of the preferences file holds: the test's view of "on disk".
+// What a fresh read of the preferences file holds once the saves handed to the writer thread
+// are written: the test's view of "on disk".
+std::string StoredOnDisk(engine::TestHost& host, const char* key) {
+  host.engine().prefs().WaitForSaves();
+  return engine::Preferences(host.engine().prefs().file()).GetString(key);
+}
+
 nlohmann::json RecordOnDisk(engine::TestHost& host) {
+  host.engine().prefs().WaitForSaves();
   engine::Preferences disk(host.engine().prefs().file());
   return nlohmann::json::parse(disk.GetString(UserData::kDataKey, "{}"));
 }
@@ -48,11 +55,9 @@ TEST_F(GameManagerTest, EverySetterIsOnDiskAtOnceAndMoneyWaitsForTheNextFlush) {
 
   gm->SetMoney(BigInteger::Parse("1000000000000000000000000000000"));
   EXPECT_EQ(host.engine().prefs().GetString(UserData::kMoneyKey), "1000000000000000000000000000000");
-  EXPECT_NE(engine::Preferences(host.engine().prefs().file()).GetString(UserData::kMoneyKey),
-            "1000000000000000000000000000000");
+  EXPECT_NE(StoredOnDisk(host, UserData::kMoneyKey), "1000000000000000000000000000000");
   gm->SetMilestone(2);  // the next save carries the money to disk
-  EXPECT_EQ(engine::Preferences(host.engine().prefs().file()).GetString(UserData::kMoneyKey),
-            "1000000000000000000000000000000");
+  EXPECT_EQ(StoredOnDisk(host, UserData::kMoneyKey), "1000000000000000000000000000000");
 }
 
 TEST_F(GameManagerTest, RoomLevelsByIdMatchTheNamedProperties) {

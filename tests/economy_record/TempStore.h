@@ -56,6 +56,7 @@ class TempStore : public ::testing::Test {
   // A new store reading the file, as at the next launch (nothing unflushed survives).
   engine::Preferences& Reopen() {
     engine::PlayerPrefs::Bind(nullptr);
+    store_.reset();  // its writer finishes first
     store_ = std::make_unique<engine::Preferences>(file_);
     engine::PlayerPrefs::Bind(store_.get());
     return *store_;

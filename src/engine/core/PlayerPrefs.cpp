@@ -65,7 +65,9 @@ void PlayerPrefs::DeleteAll() {
 
 bool PlayerPrefs::Save() {
   Preferences* p = Writable("Save", "*");
-  return p && p->Flush();
+  if (!p) return false;
+  p->Save();
+  return true;
 }
 
 }  // namespace engine

@@ -23,7 +23,8 @@ class PlayerPrefs {
   static PrefsType TypeOf(const std::string& key);
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
-  // Flushes the store to disk; false when that failed or nothing is bound.
+  // Hands the store to its writer thread (see Preferences::Save); false when nothing is bound.
+  // A write that fails is logged and retried by the next flush (pause, quit).
   static bool Save();
 };
 

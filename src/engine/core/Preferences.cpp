@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/PreferencesWriter.h"
 
 // File layout: one JSON object per line. The first line is a header that names the format and
 // announces how many entries follow; each entry line holds a key and one typed value:
@@ -274,13 +275,13 @@ void Preferences::DeleteAll() {
   dirty_ = true;
 }
 
-std::string Preferences::Serialize() const {
+std::string Preferences::Serialize(const Values& values) {
   Json header;
   header["format"] = kFormat;
   header["version"] = kVersion;
-  header["count"] = values_.size();
+  header["count"] = values.size();
   std::string text = header.dump() + '\n';
-  for (const auto& [key, value] : values_) {
+  for (const auto& [key, value] : values) {
     Json entry;
     PutText(entry, "k", "kx", key);
     if (const int* i = std::get_if<int>(&value)) entry["i"] = *i;
@@ -292,8 +293,29 @@ std::string Preferences::Serialize() const {
   return text;
 }
 
+Preferences::~Preferences() = default;
+
+// The copy is the only work the caller's thread does; turning it into text and putting it on
+// disk happen on the writer thread, which keeps the newest copy when several wait.
+void Preferences::Save() {
+  if (!writer_) writer_ = std::make_unique<PreferencesWriter>();
+  auto snapshot = std::make_shared<const Values>(values_);
+  dirty_ = false;
+  writer_->Submit([this, snapshot] {
+    const bool ok = Write(Serialize(*snapshot));
+    writeFailed_ = !ok;  // the store stays dirty, so the next flush (pause, quit) tries again
+    return ok;
+  });
+}
+
+bool Preferences::WaitForSaves() { return !writer_ || writer_->Wait(); }
+
 bool Preferences::Flush() {
-  const std::string text = Serialize();
+  Save();
+  return WaitForSaves();
+}
+
+bool Preferences::Write(const std::string& text) {
   fs::path folder = file_.parent_path();
   if (folder.empty()) folder = ".";
   std::error_code ec;
@@ -324,7 +346,6 @@ bool Preferences::Flush() {
                std::strerror(errno) + ")");
     return false;
   }
-  dirty_ = false;
   return true;
 }
 
