@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CylinderCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiFactory.h"
@@ -41,9 +42,15 @@ engine::GameObject& Child(engine::GameObject& parent, const std::string& name, V
 
 SequencePiece* BuildPiece(engine::GameObject& station, const SequenceMember& m, const SequencePieceSpec& spec) {
   engine::GameObject& o = Child(station, Cat(m.pieceName, m.id, "_", spec.badge), spec.position);
-  o.transform().SetLocalScale(spec.size);
   auto* mesh = o.AddComponent<engine::MeshRenderer>(m.shape, spec.color);
-  o.AddComponent<engine::BoxCollider>();
+  // Sizes in the table are the pieces' own; the cylinder primitive and its collider are 2 high.
+  if (m.shape == engine::PrimitiveType::Cylinder) {
+    o.transform().SetLocalScale({spec.size.x, spec.size.y / 2, spec.size.z});
+    o.AddComponent<engine::CylinderCollider>();
+  } else {
+    o.transform().SetLocalScale(spec.size);
+    o.AddComponent<engine::BoxCollider>();
+  }
   auto* piece = o.AddComponent<SequencePiece>();
   piece->mesh.emplace_back(mesh);
   piece->normalKey = spec.color;
@@ -60,7 +67,7 @@ SequencePiece* BuildPiece(engine::GameObject& station, const SequenceMember& m, 
 
 void AddBeat(engine::GameObject& station, SequenceGame& game, const SequenceMember& m) {
   if (m.beat == SequenceBeat::Metronome) {
-    engine::GameObject& click = Child(station, Cat("Metronome", m.id), {m.bodySize.x / 2 + 0.6f, 0.9f, 1.4f});
+    engine::GameObject& click = Child(station, Cat("Metronome", m.id), {m.bodySize.x / 2 - 0.4f, 1.3f, m.bodySize.z / 2 + 0.5f});
     click.SetActive(false);
     click.transform().SetLocalScale({0.6f, 1.8f, 0.6f});
     click.AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Box, engine::Color::Hex(0x6D4C41));
@@ -92,7 +99,8 @@ void BuildRow(engine::GameObject& canvas, SequenceGame& game, const SequenceMemb
 
 // A round tag with the piece's number, kept over the piece's top as the camera moves.
 void BuildTag(engine::GameObject& canvas, SequencePiece& piece, const SequencePieceSpec& spec) {
-  engine::GameObject& anchor = Child(piece.gameObject(), "Tag", {0, 0.5f, -0.3f});
+  const float top = piece.transform().localScale().y > 0 ? spec.size.y / 2 / piece.transform().localScale().y : 0.5f;
+  engine::GameObject& anchor = Child(piece.gameObject(), "Tag", {0, top, -0.3f});
   const float width = kTagSize + 22 * static_cast<float>(spec.badge.size() - 1);
   ui::Image* tag = ui::CreateImage(canvas, Cat("Tag", spec.badge), Theme::textDark, {}, {width, kTagSize}, kTagSize / 2);
   Theme::Label(tag->gameObject(), "Text", spec.badge, Theme::fontSmall + 4, {0, 0}, {width, kTagSize}, Theme::textLight, true);

@@ -49,9 +49,10 @@ struct SequenceMember {
   engine::Vec3 bodyPosition, bodySize;
   engine::Color bodyColor;
   engine::PrimitiveType bodyShape = engine::PrimitiveType::Box;
-  // The camera's view, relative to the station.
-  engine::Vec3 camPos{0, 6, -6};
-  engine::Vec3 camRot{45, 0, 0};
+  // The camera's view, relative to the station: it looks past the pieces, so they stand in the
+  // lower part of the window, clear of the header and the row.
+  engine::Vec3 camPos{0, 8, -8.5f};
+  engine::Vec3 camRot{38, 0, 0};
 };
 
 // The six members: 2 melody, 11 drum pads, 16 djembes, 19 congas, 25 launch pad, 5 telephone.

@@ -59,7 +59,6 @@ std::vector<SequenceMember> Build() {
   m[0].bodyPosition = {0, 0.2f, 0.4f};
   m[0].bodySize = {5.4f, 0.4f, 3.6f};
   m[0].bodyColor = Color::Hex(0x3E2723);
-  m[0].camPos = {0, 6.5f, -6};
 
   m[1].id = 11;  // eight drum pads, each with its own sound, over a metronome
   m[1].pieceName = "Pad";
@@ -75,7 +74,6 @@ std::vector<SequenceMember> Build() {
   m[1].bodyPosition = {0, 0.2f, 0};
   m[1].bodySize = {4.8f, 0.4f, 2.6f};
   m[1].bodyColor = Color::Hex(0x455A64);
-  m[1].camPos = {0, 6.5f, -6.5f};
 
   m[2].id = 16;  // two djembes: 1 the left, 2 the right
   m[2].pieceName = "Djembe";
@@ -87,7 +85,8 @@ std::vector<SequenceMember> Build() {
   m[2].effectOffset = {0, 3, 0};
   m[2].beat = SequenceBeat::Loop;
   m[2].beatEnd = SequenceBeatEnd::Stop;
-  m[2].camPos = {0, 7, -5.5f};
+  m[2].camPos = {0, 7.5f, -7};
+  m[2].camRot = {36, 0, 0};
 
   m[3].id = 19;  // two congas: 1 the left, 2 the right
   m[3].pieceName = "Conga";
@@ -99,7 +98,8 @@ std::vector<SequenceMember> Build() {
   m[3].effectOffset = {0, 3, 0};
   m[3].beat = SequenceBeat::Loop;
   m[3].beatEnd = SequenceBeatEnd::Stop;
-  m[3].camPos = {0, 7.5f, -5.5f};
+  m[3].camPos = {0, 8, -7};
+  m[3].camRot = {37, 0, 0};
 
   m[4].id = 25;  // the launch pad's nine pads over a metronome
   m[4].pieceName = "Pad";
@@ -112,7 +112,6 @@ std::vector<SequenceMember> Build() {
   m[4].bodyPosition = {0, 0.2f, 0};
   m[4].bodySize = {4.3f, 0.4f, 4.3f};
   m[4].bodyColor = Color::Hex(0x37474F);
-  m[4].camPos = {0, 6.5f, -6};
 
   m[5].id = 5;  // the telephone: eight digits, then the call key
   m[5].rule = SequenceRule::Dial;
@@ -122,7 +121,6 @@ std::vector<SequenceMember> Build() {
   m[5].bodyPosition = {0, 0.2f, 0};
   m[5].bodySize = {3.6f, 0.4f, 4.6f};
   m[5].bodyColor = Color::Hex(0x8FA8E0);
-  m[5].camPos = {0, 6.5f, -6};
 
   return m;
 }
