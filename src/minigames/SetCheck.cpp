@@ -38,6 +38,7 @@ struct Walk {
     for (const HandOverStep& step : steps) {
       const std::string link = Cat(step.owner, "(", step.index, ")");
       if (step.owner != id && !set.Has(step.owner)) Note(Cat("owner ", step.owner, " of ", link, " not in the set"));
+      else if (step.owner != id && !built(step.owner)) Note(Cat("owner ", step.owner, " of ", link, " not built"));
       const HandOverTarget* target = catalog.Target(step.owner, step.index);
       if (!target) {
         Note(link + " has no target");

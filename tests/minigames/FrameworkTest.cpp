@@ -26,13 +26,13 @@ void Fill(PowerMeterGame* game) {
 TEST_F(Framework, PlayingIdAbove36DrawsACompleteSet) {
   LoadStudio();
   std::set<int32_t> drawn;
-  for (int n = 0; n < 40; ++n) {
+  for (int n = 0; n < 80; ++n) {
     manager()->PlayMiniGames(37);
     ASSERT_TRUE(manager()->currentMiniGame) << "draw " << n;
     drawn.insert(manager()->miniGame);
     EXPECT_EQ(manager()->currentMiniGame->games, manager()->miniGame);
   }
-  EXPECT_EQ(drawn, (std::set<int32_t>{12, 18, 21, 32}));
+  EXPECT_EQ(drawn, (std::set<int32_t>{2, 11, 12, 15, 16, 18, 19, 21, 25, 32}));
 }
 
 TEST_F(Framework, AnIdThatCannotBePlayedBringsTheStudioBack) {

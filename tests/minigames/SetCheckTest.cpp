@@ -33,6 +33,7 @@ std::set<int32_t> Everything() {
 }
 
 const std::set<int32_t> kPower{12, 15, 18, 21, 26, 31, 32};
+const std::set<int32_t> kSequence{2, 5, 11, 16, 19, 25};
 
 TEST(SetCheck, EveryTemplatePlaysTheChainsOfItsHandOverTables) {
   struct Case {
@@ -63,8 +64,23 @@ TEST(SetCheck, WithThePowerMetersBuiltFourSetsAreCompleteAndTheRestSayWhy) {
   EXPECT_EQ(CheckWith(26, kPower).MissingText(), "1 not built, 23 not built");
 }
 
-TEST(SetCheck, TheRegisteredFamiliesBuildThePowerMeters) {
+// With the sequence mini-games as well: the melody's set and the rhythm sets play to their end;
+// the telephone's waits for the stamps and the posters.
+TEST(SetCheck, WithTheSequenceMiniGamesBuiltTheirSetsAreCompleteBesideThePowerMeters) {
+  std::set<int32_t> built = kPower;
+  built.insert(kSequence.begin(), kSequence.end());
+  std::set<int32_t> complete;
+  for (int32_t id = 1; id <= TOTAL_MINI_GAMES; ++id)
+    if (CheckWith(id, built).complete) complete.insert(id);
+  EXPECT_EQ(complete, (std::set<int32_t>{2, 11, 12, 15, 16, 18, 19, 21, 25, 32}));
+  EXPECT_EQ(CheckWith(5, built).MissingText(), "owner 33 of 33(2) not built, 35 not built");
+  // 19 hands over through 15: the owner must be built, though it is never played.
+  EXPECT_EQ(CheckWith(19, kSequence).MissingText(), "owner 15 of 15(1) not built");
+}
+
+TEST(SetCheck, TheRegisteredFamiliesBuildThePowerMetersAndTheSequenceMiniGames) {
   for (int32_t id : kPower) EXPECT_EQ(MiniGameFamilies::All().FamilyOf(id), "power") << id;
+  for (int32_t id : kSequence) EXPECT_EQ(MiniGameFamilies::All().FamilyOf(id), "sequence") << id;
   EXPECT_EQ(MiniGameFamilies::All().FamilyOf(1), "-");
 }
 
