@@ -3,6 +3,8 @@
 // the stems. Mixing: one song's four stems decoded from MP3 while they play, and eight (the song
 // lab over the muffled playlist), as seconds of audio mixed per second of CPU. Download: one
 // song's four stems from the stem server on loopback, stored, checked and read (wall time).
+// Launch: the whole headless game with twelve songs published and their stems on the device,
+// from start to the menu with every stem read (wall time, and the game time it took).
 // Run: STUDIO_ASSET_DIR=build/release/assets build/release/bench/songs/songs_bench
 #include <benchmark/benchmark.h>
 
@@ -20,6 +22,9 @@
 #include "engine/net/HttpSystem.h"
 #include "engine/net/HttpWait.h"
 #include "engine/testing/TestHost.h"
+#include "economy/UserData.h"
+#include "game/StudioGame.h"
+#include "screens/UIManager.h"
 #include "StemServer.h"
 #include "songs/KestruneManager.h"
 #include "songs/MusicManager.h"
@@ -150,8 +155,45 @@ void BM_DownloadOneSong(benchmark::State& state) {
   }
 }
 
+void BM_LaunchWithTwelveSongsPublished(benchmark::State& state) {
+  engine::TestHostOptions options;
+  options.assetDir = Assets();
+  options.setup = [](engine::Engine& e) { StudioGame::Build(e, {}); };
+  engine::TestHost host(options);
+  for (const auto& entry : fs::directory_iterator(Assets() / "Stems"))
+    fs::copy_file(entry.path(), host.dataDir() / entry.path().filename(), fs::copy_options::overwrite_existing);
+  UserData record;
+  record.tutorial = false;
+  record.tutorialSongLab = false;
+  record.Save();
+  for (int id = 1; id <= 12; ++id)
+    for (auto flag : {SongManager::INSTRUMENT::SONG, SongManager::INSTRUMENT::VOCAL, SongManager::INSTRUMENT::GUITAR,
+                      SongManager::INSTRUMENT::PIANO, SongManager::INSTRUMENT::DRUM})
+      engine::PlayerPrefs::SetInt(SongManager::Key(flag, id), 1);
+  engine::PlayerPrefs::Save();
+  double gameSeconds = 0;
+  for (auto _ : state) {
+    host.Restart();
+    const double start = host.engine().time().unscaledTime;
+    host.RunUntil([&host] {
+      // Asking for a manager before the main scene is up would make one in the container's scene.
+      if (host.engine().activeSceneIndex() != StudioGame::kMainScene) return false;
+      UIManager* ui = UIManager::Instance();
+      SongManager* sm = SongManager::Instance();
+      if (!ui || !ui->doneLoad || !sm) return false;
+      for (std::size_t id = 2; id < sm->songList.size(); ++id)
+        if (!sm->songList[id].InMemory()) return false;
+      return true;
+    }, 60.0);
+    gameSeconds = host.engine().time().unscaledTime - start;
+  }
+  state.counters["game_s_to_menu_with_stems"] = gameSeconds;
+  state.counters["playlist_songs"] = static_cast<double>(MusicManager::Instance()->unlockedSong.size());
+}
+
 }  // namespace
 
+BENCHMARK(BM_LaunchWithTwelveSongsPublished)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DownloadOneSong)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MixOneSongsStems)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MixSongLabOverPlaylist)->Unit(benchmark::kMillisecond);
