@@ -109,8 +109,8 @@ engine::Routine MusicManager::SongChange(bool isChange, bool isPrev, bool isStat
     songPlayed = p;
     const Song& song = *unlockedSong[static_cast<std::size_t>(p)];
     players.SetClips(ClipsAt(static_cast<std::size_t>(p)));
-    const auto& drum = players.Source(SongList::kDrum)->clip();
-    const float length = drum ? drum->length() : 0.0f;
+    const engine::AudioSource* drum = players.Source(SongList::kDrum);
+    const float length = drum && drum->clip() ? drum->clip()->length() : 0.0f;
     players.ForEachSource([](engine::AudioSource& s) {
       s.Stop();
       s.Play();
@@ -122,7 +122,8 @@ engine::Routine MusicManager::SongChange(bool isChange, bool isPrev, bool isStat
       co_await engine::NextFixedStep{};
     }
     if (KestruneManager* k = KestruneManager::Instance()) k->SongPreview(song, "Playlist", 2);
-    co_await engine::WaitSeconds{std::max(0.0f, length - kAdvanceBeforeEnd)};
+    // A clip too short to leave ten seconds plays to its middle rather than not at all.
+    co_await engine::WaitSeconds{std::max(length - kAdvanceBeforeEnd, length * 0.5f)};
     // The next song, as the panel's next button would ask for it.
     isChange = true;
     isPrev = false;
