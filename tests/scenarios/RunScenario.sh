@@ -4,7 +4,9 @@
 # stem server of its own on a free port. A line "# stem-server: ARGS" in the scenario passes ARGS
 # (faults such as --fail-404 '*3.mp3') to that server.
 set -euo pipefail
-studio="$1" server="$2" root="$3" scenario="$4" work="$5"
+# Absolute, since the game runs from inside WORK.
+studio="$(realpath "$1")" server="$(realpath "$2")" root="$(realpath "$3")"
+scenario="$(realpath "$4")" work="$(realpath -m "$5")"
 source "$(dirname "$0")/../../scripts/stem-server.sh"
 
 rm -rf "$work"
