@@ -1,6 +1,7 @@
 // The catalogue and the stem downloads against a real stem server on loopback: real files in
 // the data folder, real MP3 decoding.
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "SongsFixture.h"
 
@@ -68,6 +69,24 @@ TEST_F(CatalogueFixture, ACatalogueThatIsNotJsonIsReportedOnceAndNotRetried) {
   EXPECT_EQ(kestrune->catalogAttempts(), 1);
   EXPECT_EQ(host.log().Count(engine::LogLevel::Error, "not JSON at byte"), 1);
   EXPECT_EQ(kestrune->IsMusicExist("2"), KestruneManager::NOT_FOUND);
+}
+
+TEST_F(CatalogueFixture, NamesComeFromTheCatalogueByIdAndMissingEntriesKeepTheAuthoredOnes) {
+  std::ifstream real(AssetDir() / "StreamingAssets" / "songs.json", std::ios::binary);
+  auto root = nlohmann::json::parse(real);
+  auto& list = root["c"];
+  list.erase(list.begin() + 3);  // song 3 is not listed
+  std::swap(list[1], list[2]);   // and the order is not the ids'
+  list[1]["title"] = "Night Bus (Live)";
+  WriteCatalogue(root.dump());
+  StartManagers();
+  ASSERT_TRUE(RunUntil([this] { return kestrune->catalogState() == KestruneManager::CatalogState::Loaded; }, 5));
+  sm = SongManager::Instance();
+  sm->Init();
+  EXPECT_EQ(sm->FindSong(2)->songProperty.SongTitle(), "Night Bus (Live)");
+  EXPECT_EQ(sm->FindSong(1)->songProperty.SongTitle(), "First Take");
+  EXPECT_EQ(sm->FindSong(3)->songProperty.DisplayName(), "Mona Reyes - Paper Planes");  // authored
+  EXPECT_EQ(kestrune->IsMusicExist("3"), KestruneManager::NOT_FOUND);
 }
 
 class KestruneManagerTest : public SongsFixture {

@@ -68,6 +68,11 @@ TEST_F(SongManagerTest, PublishingNeedsAllFourMusiciansAndHappensOnce) {
   EXPECT_EQ(PlaylistIds(), (std::vector<int32_t>{0, 3}));
   music->AddSong(*sm->FindSong(3));
   EXPECT_EQ(PlaylistIds(), (std::vector<int32_t>{0, 3}));
+  // The economy earns from it through the songs role.
+  gm->roles.songs = sm;
+  EXPECT_EQ(gm->TotalSong(), 1);
+  EXPECT_EQ(gm->IncreaseMoneyPerSec(), static_cast<float>(sm->FindSong(3)->songProperty.moneyReward));
+  EXPECT_GT(gm->IncreaseFansPerSec(), 0.0f);
   // Unknown ids and instruments change nothing.
   sm->UnlockSong(99, INSTRUMENT::VOCAL);
   sm->UnlockSong(4, INSTRUMENT::NONE);
