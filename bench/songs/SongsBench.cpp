@@ -155,7 +155,8 @@ void BM_DownloadOneSong(benchmark::State& state) {
   }
 }
 
-void BM_LaunchWithTwelveSongsPublished(benchmark::State& state) {
+// state.range(0): how many songs are published (0 for the comparison).
+void BM_LaunchWithSongsPublished(benchmark::State& state) {
   engine::TestHostOptions options;
   options.assetDir = Assets();
   options.setup = [](engine::Engine& e) { StudioGame::Build(e, {}); };
@@ -166,7 +167,7 @@ void BM_LaunchWithTwelveSongsPublished(benchmark::State& state) {
   record.tutorial = false;
   record.tutorialSongLab = false;
   record.Save();
-  for (int id = 1; id <= 12; ++id)
+  for (int id = 1; id <= state.range(0); ++id)
     for (auto flag : {SongManager::INSTRUMENT::SONG, SongManager::INSTRUMENT::VOCAL, SongManager::INSTRUMENT::GUITAR,
                       SongManager::INSTRUMENT::PIANO, SongManager::INSTRUMENT::DRUM})
       engine::PlayerPrefs::SetInt(SongManager::Key(flag, id), 1);
@@ -175,13 +176,13 @@ void BM_LaunchWithTwelveSongsPublished(benchmark::State& state) {
   for (auto _ : state) {
     host.Restart();
     const double start = host.engine().time().unscaledTime;
-    host.RunUntil([&host] {
+    host.RunUntil([&host, &state] {
       // Asking for a manager before the main scene is up would make one in the container's scene.
       if (host.engine().activeSceneIndex() != StudioGame::kMainScene) return false;
       UIManager* ui = UIManager::Instance();
       SongManager* sm = SongManager::Instance();
       if (!ui || !ui->doneLoad || !sm) return false;
-      for (std::size_t id = 2; id < sm->songList.size(); ++id)
+      for (std::size_t id = 2; id <= static_cast<std::size_t>(state.range(0)); ++id)
         if (!sm->songList[id].InMemory()) return false;
       return true;
     }, 60.0);
@@ -193,7 +194,7 @@ void BM_LaunchWithTwelveSongsPublished(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_LaunchWithTwelveSongsPublished)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LaunchWithSongsPublished)->Arg(0)->Arg(12)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DownloadOneSong)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MixOneSongsStems)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MixSongLabOverPlaylist)->Unit(benchmark::kMillisecond);
