@@ -257,6 +257,7 @@ void KestruneManagerTest::DownloadWithSongOnePublished() {
 
 TEST_F(KestruneManagerTest, ARestartFindsTheDownloadAndReadsItWithoutTheServer) {
   DownloadWithSongOnePublished();
+  Publish(2);
   const std::size_t requests = Requests();
 
   host.Restart();
@@ -274,7 +275,10 @@ TEST_F(KestruneManagerTest, ARestartFindsTheDownloadAndReadsItWithoutTheServer) 
   sm->Init();
   fs::remove(host.dataDir() / StemName(3));
   EXPECT_EQ(kestrune->IsMusicExist("2"), KestruneManager::NOT_FOUND);
-  EXPECT_TRUE(sm->FindSong(1)->songProperty.isSongUnlocked);
+  kestrune->StartRoutine(kestrune->Preload());
+  host.Step(10, 0.02);
+  EXPECT_TRUE(sm->FindSong(2)->songProperty.isSongUnlocked);  // still published, just not playable
+  EXPECT_FALSE(sm->StemsReady(*sm->FindSong(2)));
   Seen again;
   ASSERT_EQ(kestrune->DownloadSong(2, again.Display()), StemDownloadStart::Started);
   ASSERT_TRUE(RunUntil([&] { return again.finished(); }, 30));
