@@ -1,7 +1,9 @@
 // The game in a real window (the suite runs this under a virtual display): screenshots of the
 // loading, tutorial, offline-income, menu, settings and level-up screens, each checked to show
-// something, and kept in the build folder as artefacts. The command-line game is run once too,
-// so `studio --frames N --screenshot FILE` is covered the way a player's machine runs it.
+// something and, pixel by pixel, to show that screen: a few known elements are probed for their
+// own fill colour where nothing lies over them. The pictures stay in the build folder as
+// artefacts. The command-line game is run once too, so `studio --frames N --screenshot FILE` is
+// covered the way a player's machine runs it.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -17,6 +19,8 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/testing/WindowHarness.h"
 #include "engine/testing/WindowPixels.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTestDriver.h"
 #include "game/StudioGame.h"
 #include "screens/UIManager.h"
@@ -45,6 +49,28 @@ class WindowGame : public engine::WindowHarness {
   }
 
   UIManager* ui() { return engine().activeSceneIndex() == StudioGame::kMainScene ? UIManager::Instance() : nullptr; }
+
+  // A capture, also written as <name>.png for people to look at.
+  engine::Image Shot(const std::string& name) {
+    const std::filesystem::path file = Screenshot(name);
+    std::optional<engine::Image> image = engine::Image::LoadPng(file.string());
+    EXPECT_TRUE(image) << "no screenshot " << name;
+    return image ? *image : engine::Image{};
+  }
+
+  // Whether the picture shows the element's own fill at `at`, a point given as fractions of
+  // its rectangle from the top left (chosen clear of its captions and icons).
+  ::testing::AssertionResult Shows(const engine::Image& shot, const std::string& path, engine::Vec2 at) {
+    engine::GameObject* object = engine().scene().Find(path);
+    auto* image = object ? object->GetComponent<engine::ui::Image>() : nullptr;
+    if (!image) return ::testing::AssertionFailure() << path << " is not an image";
+    engine::Vec2 c[4];
+    object->GetComponent<engine::ui::RectTransform>()->ScreenCorners(c);
+    const engine::Vec2 point = c[0] + (c[1] - c[0]) * at.x + (c[3] - c[0]) * at.y;
+    return engine::ColourNear(At(shot, point), image->color, 10 / 255.0f) << " at " << path << " (" << point.x << ", "
+                                                                           << point.y << ")";
+  }
+
   bool Loaded() {
     UIManager* m = ui();
     return m && m->doneLoad;
@@ -62,11 +88,16 @@ TEST_F(WindowScreensTest, NewPlayerSeesLoadingThenTheTutorial) {
   WindowGame game;
   ASSERT_TRUE(game.ok()) << "no window with OpenGL 3.3";
   ASSERT_TRUE(game.RunUntil([&] { return game.ui() && game.ui()->uiLoading && game.ui()->uiLoading->currValue > 0.3f; }, 10));
-  EXPECT_TRUE(engine::NotBlank(game.Screenshot("loading"), kShowsSomething));
+  const engine::Image loading = game.Shot("loading");
+  EXPECT_TRUE(engine::NotBlank(loading, kShowsSomething));
+  EXPECT_TRUE(game.Shows(loading, "Canvas/Loading/Disc", {0.5f, 0.15f}));
+  EXPECT_TRUE(game.Shows(loading, "Canvas/Loading/LoadingBar/Fill Area/Fill", {0.5f, 0.5f}));
   ASSERT_TRUE(game.RunUntil([&] { return game.Loaded(); }, 30));
   game.RunFor(1.5);
   EXPECT_TRUE(game.ui()->tutorial->activeInHierarchy());
-  EXPECT_TRUE(engine::NotBlank(game.Screenshot("tutorial"), kShowsSomething));
+  const engine::Image tutorialShot = game.Shot("tutorial");
+  EXPECT_TRUE(engine::NotBlank(tutorialShot, kShowsSomething));
+  EXPECT_TRUE(game.Shows(tutorialShot, "Canvas/Tutorial/Panel1", {0.5f, 0.9f}));
 
   // On to the mock upgrade row: the vocal studio opened as its sign would open it.
   UITutorial* tutorial = game.ui()->uiTutorial.Get();
@@ -104,17 +135,26 @@ TEST_F(WindowScreensTest, ReturningPlayerSeesOfflineIncomeMenuSettingsAndLevelUp
   UIManager* ui = game.ui();
   ASSERT_TRUE(game.RunUntil([&] { return ui->offlineIncome->activeInHierarchy(); }, 3));
   game.RunFor(0.8);
-  EXPECT_TRUE(engine::NotBlank(game.Screenshot("offline-income"), kShowsSomething));
+  const engine::Image offline = game.Shot("offline-income");
+  EXPECT_TRUE(engine::NotBlank(offline, kShowsSomething));
+  EXPECT_TRUE(game.Shows(offline, "Canvas/OfflineIncome/Panel", {0.04f, 0.5f}));
+  EXPECT_TRUE(game.Shows(offline, "Canvas/OfflineIncome/Panel/TitleBand", {0.06f, 0.5f}));
 
   ASSERT_TRUE(engine::ui::TapUi(game.engine(), "Canvas/OfflineIncome/Panel/Close"));
   game.RunFor(1.0);
   EXPECT_FALSE(ui->offlineIncome->activeInHierarchy());
-  EXPECT_TRUE(engine::NotBlank(game.Screenshot("menu"), kShowsSomething));
+  const engine::Image menu = game.Shot("menu");
+  EXPECT_TRUE(engine::NotBlank(menu, kShowsSomething));
+  EXPECT_TRUE(game.Shows(menu, "Canvas/Menu/TopBar/Card", {0.5f, 0.95f}));
+  EXPECT_TRUE(game.Shows(menu, "Canvas/Menu/Tabs/Upgrades/PanelUpgrade/Rows/Viewport/Content/Row0/Buy", {0.06f, 0.5f}));
 
   ui->UIState(UISTATE::SETTINGS, 0);
   game.RunFor(0.8);
   EXPECT_TRUE(ui->settings->activeInHierarchy());
-  EXPECT_TRUE(engine::NotBlank(game.Screenshot("settings"), kShowsSomething));
+  const engine::Image settings = game.Shot("settings");
+  EXPECT_TRUE(engine::NotBlank(settings, kShowsSomething));
+  EXPECT_TRUE(game.Shows(settings, "Canvas/Settings/Panel", {0.04f, 0.5f}));
+  EXPECT_TRUE(game.Shows(settings, "Canvas/Settings/Panel/Accept", {0.5f, 0.1f}));
   ASSERT_TRUE(engine::ui::TapUi(game.engine(), "Canvas/Settings/Panel/Accept"));
   game.RunFor(0.8);
 
@@ -122,7 +162,10 @@ TEST_F(WindowScreensTest, ReturningPlayerSeesOfflineIncomeMenuSettingsAndLevelUp
   ui->UIState(UISTATE::MENU, 0);
   game.RunFor(0.8);
   EXPECT_TRUE(ui->levelUp->activeInHierarchy());
-  EXPECT_TRUE(engine::NotBlank(game.Screenshot("level-up"), kShowsSomething));
+  const engine::Image levelUp = game.Shot("level-up");
+  EXPECT_TRUE(engine::NotBlank(levelUp, kShowsSomething));
+  EXPECT_TRUE(game.Shows(levelUp, "Canvas/LevelUp/Panel", {0.04f, 0.5f}));
+  EXPECT_TRUE(game.Shows(levelUp, "Canvas/LevelUp/Panel/Claim", {0.5f, 0.1f}));
 }
 
 TEST_F(WindowScreensTest, TheMenuNamesThePlayingSongInItsPanel) {
