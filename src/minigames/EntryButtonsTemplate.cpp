@@ -18,14 +18,15 @@ namespace {
 
 // Above the unlock signs (-10), below every screen (0).
 constexpr int kButtonCanvasOrder = -5;
-constexpr engine::Vec2 kButtonSize{250, 84};
+constexpr engine::Vec2 kButtonSize{230, 74};
 
 ButtonMiniGame* BuildButton(engine::GameObject& canvas, const EntryButtonInfo& info) {
   engine::ui::RectTransform* slot = engine::ui::CreateRect(canvas, Cat("ButtonMiniGame", info.btnID), {}, kButtonSize);
   auto* follow = slot->gameObject().AddComponent<FollowWorldPoint>();
+  // As wide as a room at most, so buttons over neighbouring rooms stay apart.
   follow->worldWidth = 6;
-  follow->canvasWidth = 260;
-  follow->minScale = 0.6f;
+  follow->canvasWidth = 240;
+  follow->minScale = 0.4f;
   engine::ui::Button* button =
       Theme::ColoredButton(slot->gameObject(), "Button", "Play", {0, 0}, kButtonSize, Theme::accent, engine::icon::kNote);
   engine::ui::Text* label = button->transform().Find("Text")->gameObject().GetComponent<engine::ui::Text>();

@@ -56,10 +56,10 @@ engine::GameObject* MiniGameTemplates::BuildGameplay(engine::Scene& scene, engin
   engine::GameObject& bars = ui::CreateRect(h, "Progress", {0, -55}, {640, 80})->gameObject();
   BarParts main = MakeBar(bars, "Bar", {-30, 0}, 520);
   engine::GameObject& decks = ui::CreateRect(h, "DJ", {0, -55}, {640, 80})->gameObject();
-  Theme::Label(decks, "LeftLabel", "L", Theme::fontSmall, {-300, 0}, {40, 40}, Theme::textMuted, true);
-  BarParts left = MakeBar(decks, "Left", {-150, 0}, 200);
-  Theme::Label(decks, "RightLabel", "R", Theme::fontSmall, {10, 0}, {40, 40}, Theme::textMuted, true);
-  BarParts right = MakeBar(decks, "Right", {160, 0}, 200);
+  Theme::Label(decks, "LeftLabel", "L", Theme::fontSmall, {-295, 0}, {40, 40}, Theme::textMuted, true);
+  BarParts left = MakeBar(decks, "Left", {-165, 0}, 190);
+  Theme::Label(decks, "RightLabel", "R", Theme::fontSmall, {20, 0}, {40, 40}, Theme::textMuted, true);
+  BarParts right = MakeBar(decks, "Right", {145, 0}, 190);
 
   screen->obj.Reset(objective);
   screen->home.Reset(home);

@@ -24,8 +24,22 @@ namespace {
 // as a close-up stage. It lives on the set's camera and light, so it shows only with the set.
 constexpr engine::Color kSkyTop = engine::Color::Hex(0x9FB8E8);
 constexpr engine::Color kSkyBottom = engine::Color::Hex(0xF6D9E6);
-constexpr engine::Color kFloor = engine::Color::Hex(0xE9D8C8);
+constexpr engine::Color kFloor = engine::Color::Hex(0xC9A98F);
+// Each station stands on a round rug before a wall; the colours go round so neighbours differ.
+constexpr engine::Color kRugs[] = {engine::Color::Hex(0xF4C7B5), engine::Color::Hex(0xC9E4EF), engine::Color::Hex(0xE4D7F2)};
+constexpr engine::Color kWalls[] = {engine::Color::Hex(0xF9DDB1), engine::Color::Hex(0xD4EBD9), engine::Color::Hex(0xFFE0EC)};
 constexpr engine::Color kAmbient = engine::Color::Hex(0xA596A8);
+
+void AddStationStage(engine::Scene& scene, engine::GameObject& station, size_t index) {
+  engine::GameObject* rug = scene.CreateObject("Rug", &station.transform());
+  rug->transform().SetLocalScale({9, 0.04f, 9});
+  rug->transform().SetLocalPosition({0, 0.02f, 0.5f});
+  rug->AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Cylinder, kRugs[index % 3]);
+  engine::GameObject* wall = scene.CreateObject("Wall", &station.transform());
+  wall->transform().SetLocalScale({MiniGameTemplates::kStationSpacing, 12, 0.4f});
+  wall->transform().SetLocalPosition({0, 6, 6});
+  wall->AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Box, kWalls[index % 3]);
+}
 
 void AddStage(engine::Scene& scene, engine::GameObject& root) {
   engine::GameObject* sun = scene.CreateObject("Light", &root.transform());
@@ -34,8 +48,8 @@ void AddStage(engine::Scene& scene, engine::GameObject& root) {
   light->intensity = 0.8f;
   light->ambient = kAmbient;
   engine::GameObject* floor = scene.CreateObject("Floor", &root.transform());
-  floor->transform().SetLocalScale({400, 1, 60});
-  floor->transform().SetLocalPosition({150, -0.01f, 10});
+  floor->transform().SetLocalScale({200, 1, 40});
+  floor->transform().SetLocalPosition({60, -0.01f, 0});
   floor->AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Plane, kFloor);
 }
 
@@ -74,6 +88,7 @@ engine::GameObject* MiniGameTemplates::BuildSet(engine::Scene& scene, engine::Tr
     engine::GameObject* station = scene.CreateObject(Cat("MiniGame_", member), &root->transform());
     const engine::Vec3 place{kStationSpacing * static_cast<float>(i), 0, 0};
     station->transform().SetLocalPosition(place);
+    AddStationStage(scene, *station, i);
     const MiniGameMemberBuilder* builder = families.Find(member);
     if (!builder) continue;  // present in the set but not built: the set check says whether that matters
     MiniGame* game = builder->build(*station);

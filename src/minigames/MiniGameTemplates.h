@@ -18,7 +18,7 @@ class MiniGameTemplates {
  public:
   static constexpr const char* kCorrectEffect = "Prefabs/MiniGames/VfxCorrect";
   // Members of a set stand this far apart along x, so one view never shows another.
-  static constexpr float kStationSpacing = 40;
+  static constexpr float kStationSpacing = 14;
 
   static void Register(engine::Templates& templates);
   // The set of template `id` with every member that a family builds.

@@ -8,11 +8,18 @@
 #include "engine/core/Tween.h"
 #include "engine/ui/UiSystem.h"
 #include "minigames/MiniGameManager.h"
+#include "screens/Theme.h"
 #include "screens/UIManager.h"
 
 namespace {
 // Easing by a fraction per frame only approaches its target; this close, the bar has arrived.
 constexpr float kArrived = 0.001f;
+
+// A check mark is grey until its bar has filled.
+void CheckLook(engine::Transform* check, bool done) {
+  if (!check) return;
+  if (auto* image = check->gameObject().GetComponent<engine::ui::Image>()) image->color = done ? Theme::primary : Theme::disabled;
+}
 }  // namespace
 
 UIGameplay* UIGameplay::Current() {
@@ -27,6 +34,7 @@ void UIGameplay::EnableUI() {
   isMid = isMidDJLeft = isMidDJRight = false;
   isFull = isFullDJLeft = isFullDJRight = false;
   isCheck = isCheckDJLeft = isCheckDJRight = false;
+  for (const auto& check : {checkMark, checkMarkDjLeft, checkMarkDjRight}) CheckLook(check.Get(), false);
   ActiveProgress();
   timer = 0;
   tutorialActive = true;
@@ -80,6 +88,7 @@ void UIGameplay::Ease(Bar bar) {
   bar.slider->SetValue(value);
   if (value >= bar.slider->maxValue() && !bar.checked) {
     if (bar.check) engine::Tweens::PunchScale(*bar.check, {0.2f, 0.2f, 0.2f}, 0.3f, 10, 1);
+    CheckLook(bar.check, true);
     bar.checked = true;
   }
   if (!bar.fill) return;

@@ -86,6 +86,9 @@ class MiniGameTest : public testing::Test {
   void LoadStudio(std::initializer_list<int32_t> rooms = {0}, std::function<void(UserData&)> edit = nullptr) {
     UserData record;
     record.tutorial = false;
+    // The tab introductions a level-up starts would cover the studio; they are not ours.
+    record.tutorialFirstSongLab = false;
+    record.tutorialFirstStatistic = false;
     for (int32_t room : rooms) SetRoom(record, room, 1);
     if (edit) edit(record);
     record.Save();

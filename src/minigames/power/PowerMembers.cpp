@@ -35,8 +35,8 @@ PowerMember Strings(int32_t id, int count, float spacing, float thickness, Power
   m.bodyPosition = {0, 0.2f, 0};
   m.bodySize = neck;
   m.bodyColor = wood;
-  m.camPos = {0, 6.5f, -3.5f};
-  m.camRot = {60, 0, 0};
+  m.camPos = {0, 7.5f, -4.5f};
+  m.camRot = {58, 0, 0};
   return m;
 }
 
@@ -60,6 +60,8 @@ std::vector<PowerMember> Build() {
   m[0].bodySize = {2.4f, 0.8f, 1.6f};
   m[0].bodyColor = Color::Hex(0x8D6E63);
   m[0].bodyShape = PrimitiveType::Cylinder;
+  m[0].camPos = {0, 7.5f, -8.5f};
+  m[0].camRot = {38, 0, 0};
 
   m[1].id = 15;  // piano keys
   m[1].pieceName = "Key";
@@ -78,7 +80,8 @@ std::vector<PowerMember> Build() {
   m[2].sound = PowerSound::DjembeSide;
   m[2].effect = PowerEffect::OverPiece;
   m[2].beat = PowerBeat::Loop;
-  m[2].camPos = {0, 6.5f, -6};
+  m[2].camPos = {0, 8, -8.5f};
+  m[2].camRot = {38, 0, 0};
 
   m[3].id = 21;  // congas, each with its own sound
   m[3].pieceName = "Conga";
@@ -88,7 +91,8 @@ std::vector<PowerMember> Build() {
   m[3].sound = PowerSound::PieceClip;
   m[3].effect = PowerEffect::OverPiece;
   m[3].beat = PowerBeat::Loop;
-  m[3].camPos = {0, 7, -6};
+  m[3].camPos = {0, 8.5f, -8.5f};
+  m[3].camRot = {38, 0, 0};
 
   m[4].id = 26;  // launch pad with a metronome
   m[4].pieceName = "Pad";

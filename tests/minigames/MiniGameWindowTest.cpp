@@ -1,0 +1,146 @@
+// The mini-games in a real window (the suite runs this under a virtual display): an entry
+// button over a room, every power meter, a hand-over halfway, the deck bars, and the result
+// before and after its payout. Each picture must show something; they stay in the build
+// folder as artefacts.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+#include "economy/GameManager.h"
+#include "economy/UserData.h"
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/testing/WindowHarness.h"
+#include "engine/testing/WindowPixels.h"
+#include "engine/ui/UiTestDriver.h"
+#include "game/StudioGame.h"
+#include "minigames/B_MiniGame.h"
+#include "minigames/ButtonMiniGame.h"
+#include "minigames/MiniGameManager.h"
+#include "minigames/UIGameplay.h"
+#include "minigames/UIResult.h"
+#include "minigames/power/PowerMeterGame.h"
+#include "screens/UIManager.h"
+
+namespace {
+
+constexpr engine::NotBlankRule kShowsSomething{.minColours = 40, .maxShare = 0.92};
+
+class MiniGameWindow : public engine::WindowHarness {
+ public:
+  MiniGameWindow() {
+    if (!ok()) return;
+    engine::Engine& engine = MakeEngine();
+    UserData record;
+    record.tutorial = false;
+    record.upgradeVocal = 3;
+    record.upgradeGuitar = 2;
+    record.upgradePiano = 1;
+    record.level = 4;
+    record.experience = 520;
+    record.money = 25000;
+    record.Save();
+    record.SaveBigInteger();
+    StudioGameOptions options;
+    options.platform = TakeWindow(engine);
+    options.audio = std::make_unique<engine::NullAudioDevice>();
+    options.skipContainer = true;
+    StudioGame::Build(engine, std::move(options));
+    SetFrameSeconds(1.0 / 30);
+  }
+  UIManager* ui() { return UIManager::Instance(); }
+  MiniGameManager* manager() { return MiniGameManager::Instance(); }
+  bool InStudio() {
+    UIManager* m = ui();
+    return m && m->doneLoad && m->currState == UISTATE::MENU && !m->blocking();
+  }
+  bool Playing() {
+    UIManager* m = ui();
+    return m && m->currState == UISTATE::INGAME && manager()->currentMiniGame && !m->blocking() &&
+           !m->transition->activeSelf();
+  }
+  // Into set `id` as the studio goes; a set the check holds back is spawned in place of 21.
+  bool Start(int32_t id) {
+    GameManager::Instance()->PlayMiniGame(manager()->IsComplete(id) ? id : 21);
+    if (!RunUntil([&] { return Playing(); }, 5)) return false;
+    if (manager()->IsComplete(id)) return true;
+    manager()->ClearMiniGames();
+    engine::GameObject* o = engine().templates().Instantiate(MiniGameManager::TemplatePath(id), manager()->parentMiniGames.Get());
+    auto* set = o->GetComponent<B_MiniGame>();
+    manager()->currentMiniGame.Reset(set);
+    manager()->miniGame = id;
+    set->StartGame();
+    return true;
+  }
+  void Home() {
+    ui()->StartTransition(0, 0);
+    RunUntil([&] { return InStudio(); }, 5);
+  }
+  PowerMeterGame* Meter(int32_t id) {
+    return dynamic_cast<PowerMeterGame*>(manager()->currentMiniGame->Member(id));
+  }
+};
+
+class MiniGameWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run)";
+  }
+};
+
+TEST_F(MiniGameWindowTest, EntryButtonsPowerMetersHandOverDeckBarsAndResult) {
+  MiniGameWindow w;
+  if (!w.ok()) GTEST_SKIP() << engine::WindowHarness::kNoWindow;
+  ASSERT_TRUE(w.RunUntil([&] { return w.InStudio(); }, 30));
+  ASSERT_TRUE(w.RunUntil([&] {
+    for (ButtonMiniGame* b : w.engine().scene().FindObjectsOfType<ButtonMiniGame>())
+      if (!b->shown()) return false;
+    return true;
+  }, 8));
+  w.RunFor(0.5);
+  EXPECT_TRUE(engine::NotBlank(w.Screenshot("entry_buttons"), kShowsSomething));
+
+  // Every power meter, a few hits in so the bar shows.
+  for (int32_t id : {12, 15, 18, 21, 26, 31, 32}) {
+    ASSERT_TRUE(w.Start(id)) << id;
+    w.RunFor(0.3);
+    if (PowerMeterGame* m = w.Meter(id)) m->UpdateTarget(m->targetPower * 0.45f);
+    w.RunFor(0.6);
+    EXPECT_TRUE(engine::NotBlank(w.Screenshot("power_" + std::to_string(id)), kShowsSomething)) << id;
+    w.Home();
+  }
+
+  // Drums to djembes: the camera halfway along its flight.
+  ASSERT_TRUE(w.Start(12));
+  w.Meter(12)->UpdateTarget(5);
+  w.RunFor(1.0 + 0.75 + 0.1);
+  EXPECT_TRUE(engine::NotBlank(w.Screenshot("hand_over_halfway"), kShowsSomething));
+  w.RunFor(1.5);
+
+  // The deck bars, driven by hand.
+  UIGameplay* hud = UIGameplay::Current();
+  w.manager()->isGameplay = false;
+  hud->SetUIMode(UI_MODE::DJ);
+  hud->progressTargetValueDJLeft = 0.45f;
+  hud->progressTargetValueDJRight = 1;
+  w.RunFor(1);
+  EXPECT_TRUE(engine::NotBlank(w.Screenshot("dj_bars"), kShowsSomething));
+  w.Home();
+
+  // The result, before and after its coins.
+  ASSERT_TRUE(w.Start(21));
+  w.Meter(21)->UpdateTarget(5);
+  ASSERT_TRUE(w.RunUntil([&] { return w.ui()->currState == UISTATE::RESULT; }, 4));
+  w.RunFor(1.2);
+  EXPECT_TRUE(engine::NotBlank(w.Screenshot("result_before_payout"), kShowsSomething));
+  w.RunFor(4);
+  auto* result = dynamic_cast<UIResult*>(w.ui()->uiResult.Get());
+  ASSERT_NE(result, nullptr);
+  result->Continue();
+  w.RunFor(0.35);
+  EXPECT_TRUE(engine::NotBlank(w.Screenshot("result_coins_flying"), kShowsSomething));
+  w.RunFor(0.6);
+  EXPECT_TRUE(engine::NotBlank(w.Screenshot("result_after_payout"), kShowsSomething));
+}
+
+}  // namespace
