@@ -60,6 +60,7 @@ engine::Routine AudioManager::Preload() {
   } running{preloads_, LifeToken()};
   MakePlayers();
   MakeTables();
+  AudioResources::Prefetch(ClipPaths());
   co_await engine::NextFixedStep{};
   co_await LoadEffects();
   co_await LoadBanks();
@@ -80,6 +81,17 @@ void AudioManager::MakeTables() {
     PianoClip[static_cast<std::size_t>(b)].assign(kPianoNotes, nullptr);
     GuitarClip[static_cast<std::size_t>(b)].assign(kGuitarNotes, nullptr);
   }
+}
+
+std::vector<std::string> AudioManager::ClipPaths() {
+  std::vector<std::string> paths;
+  for (int32_t v = 0; v < Const::TOTAL_SFX; ++v) paths.push_back(EffectPath(static_cast<SFX>(v)));
+  for (int32_t b = 1; b <= kBanks; ++b) {
+    for (int32_t n = 1; n <= kBassNotes; ++n) paths.push_back(BassPath(b, n));
+    for (int32_t n = 1; n <= kPianoNotes; ++n) paths.push_back(PianoPath(b, n));
+    for (int32_t n = 1; n <= kGuitarNotes; ++n) paths.push_back(GuitarPath(b, n));
+  }
+  return paths;
 }
 
 engine::Routine AudioManager::LoadEffects() {

@@ -84,6 +84,8 @@ class AudioManager : public SceneSingleton<AudioManager>, public ISoundEffects {
   void PlayPattern(SFX (*effectOf)(int32_t pad));
   void MakePlayers();
   void MakeTables();
+  // Every effect and note the preload loads, so their decoding can start at once.
+  static std::vector<std::string> ClipPaths();
   engine::Routine LoadEffects();
   engine::Routine LoadBanks();
 

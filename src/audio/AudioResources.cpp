@@ -2,10 +2,12 @@
 
 #include <array>
 #include <future>
+#include <map>
 #include <system_error>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/WorkerPool.h"
 
 namespace fs = std::filesystem;
 
@@ -29,14 +31,23 @@ fs::path AssetDir() {
   return current ? current->assetDir() : fs::path{};
 }
 
-std::future<AudioResources::Clip> StartDecode(fs::path file) {
-  auto decode = [file] { return engine::AudioClip::Load(file); };
-  try {
-    return std::async(std::launch::async, decode);
-  } catch (const std::system_error&) {
-    // No thread to spare: decode here rather than lose the clip.
-    return std::async(std::launch::deferred, decode);
+// Every clip is decoded once per engine, on the shared pool: the loading sequence asks for the
+// sounds twice (the audio manager's own start and the sequence's preload), and a relaunch
+// makes a new engine that decodes afresh. Main thread only.
+std::shared_future<AudioResources::Clip> Decoding(const fs::path& file) {
+  static uint64_t generation = 0;
+  static std::map<fs::path, std::shared_future<AudioResources::Clip>> clips;
+  engine::Engine* current = engine::Engine::Current();
+  const uint64_t now = current ? current->generation() : 0;
+  if (now != generation) {
+    clips.clear();
+    generation = now;
   }
+  auto it = clips.find(file);
+  if (it != clips.end()) return it->second;
+  auto decoding = engine::WorkerPool::Shared().Run([file] { return engine::AudioClip::Load(file); }).share();
+  clips.emplace(file, decoding);
+  return decoding;
 }
 
 }  // namespace
@@ -59,7 +70,7 @@ engine::Routine AudioResources::Load(std::string path, Callback done) {
     // Decoding overlaps the rest of the frame and is collected on the next fixed step, so a load
     // always takes the same number of steps however fast the disk is (tests step faster than
     // real time); in play a short clip is long decoded by then.
-    std::future<Clip> decoding = StartDecode(file);
+    std::shared_future<Clip> decoding = Decoding(file);
     co_await engine::NextFixedStep{};
     clip = decoding.get();
   } else {
@@ -71,9 +82,15 @@ engine::Routine AudioResources::Load(std::string path, Callback done) {
 
 AudioResources::Clip AudioResources::LoadNow(std::string_view path) {
   const fs::path file = Resolve(AssetDir(), path);
-  Clip clip = file.empty() ? nullptr : engine::AudioClip::Load(file);
+  Clip clip = file.empty() ? nullptr : Decoding(file).get();
   if (!clip) WarnMissing(path);
   return clip;
+}
+
+void AudioResources::Prefetch(const std::vector<std::string>& paths) {
+  const fs::path assetDir = AssetDir();
+  for (const std::string& path : paths)
+    if (const fs::path file = Resolve(assetDir, path); !file.empty()) Decoding(file);
 }
 
 void AudioResources::WarnMissing(std::string_view path) {

@@ -178,3 +178,32 @@ TEST(MixerOneShots, TheOldestGivesWayWhenEveryVoiceIsTaken) {
   for (int i = 0; i < engine::Mixer::kShotsPerChannel; ++i) rig.mixer.PlayOneShot(ch, Constant(0.1f, 1.0), 1.0f);
   EXPECT_FLOAT_EQ(rig.Render(0.01)[0], std::min(1.0f, 0.1f * engine::Mixer::kShotsPerChannel));
 }
+
+// Frames that are all 16-bit values are kept as 16-bit samples; the mix must not change by a
+// single bit, and frames that are not (a quieter float tone) stay floats.
+TEST(ClipStorage, SixteenBitFramesAreKeptSmallAndMixExactlyAsTheFloatsTheyWere) {
+  std::vector<float> sixteen = Sine(440, 0.5, 0.5f);
+  for (float& s : sixteen) s = std::round(s * 32768.0f) / 32768.0f;
+  std::vector<float> between = sixteen;
+  between[100] += 1.0f / 65536.0f;  // half a step: not a 16-bit value
+  auto small = AudioClip::FromSamples(sixteen, 1, kRate, "sixteen");
+  auto kept = AudioClip::FromSamples(between, 1, kRate, "between");
+  ASSERT_NE(small->pcm16(), nullptr);
+  EXPECT_EQ(kept->pcm16(), nullptr);
+  EXPECT_EQ(small->memoryBytes() * 2, kept->memoryBytes());
+
+  auto render = [](std::shared_ptr<AudioClip> clip) {
+    Rig rig;
+    const int ch = rig.mixer.OpenChannel();
+    rig.mixer.SetVolume(ch, 0.7f);
+    rig.mixer.Play(ch, std::move(clip));
+    return rig.Render(0.4);
+  };
+  // The float reference: the same frames, nudged at one sample the tone never reaches.
+  std::vector<float> reference = sixteen;
+  reference.push_back(1.0f / 65536.0f);
+  const std::vector<float> fromSixteen = render(small);
+  const std::vector<float> fromFloats = render(AudioClip::FromSamples(reference, 1, kRate, "reference"));
+  ASSERT_EQ(fromSixteen.size(), fromFloats.size());
+  EXPECT_EQ(fromSixteen, fromFloats);
+}

@@ -87,6 +87,21 @@ TEST_F(AudioResourcesLoad, CallsBackOnceOnALaterFixedStepWithTheClipOrNothing) {
   }
 }
 
+// The loading sequence asks for every sound twice; each is decoded once per engine, and a clip
+// prefetched on the pool is the one the paced load reports.
+TEST_F(AudioResourcesLoad, EachClipIsDecodedOncePerEngine) {
+  AudioResources::Prefetch({"Audio/SFX/Coin", "Audio/SFX/Missing"});
+  AudioManager::Clip loaded;
+  auto* holder = host.scene().CreateObject("Loader")->AddComponent<Holder>();
+  engine::RoutineHandle run =
+      holder->StartRoutine(AudioResources::Load("Audio/SFX/Coin", [&](AudioManager::Clip clip) { loaded = clip; }));
+  ASSERT_TRUE(host.RunUntil([&] { return !run.IsRunning(); }, 2.0));
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(AudioResources::LoadNow("Audio/SFX/Coin"), loaded);
+  EXPECT_NE(AudioResources::LoadNow("Audio/SFX/Accept"), loaded);
+  EXPECT_NE(loaded->pcm16(), nullptr) << "the shipped effects are 16-bit files";
+}
+
 // An asset folder where only the button click shipped.
 class SparseAssets : public GameAudioFixture {
  protected:

@@ -122,7 +122,9 @@ LaneResult RunLane(int lane, int kills) {
 
 TEST(KillLoop, TheSaveSurvivesTwoHundredKillsWholeAndNothingGoesBack) {
   constexpr int kLanes = 8;
-  constexpr int kKillsPerLane = 26;
+  // Some runs finish their scenario before the kill lands (loading takes well under a second
+  // now), so each lane tries more often than 200 / kLanes.
+  constexpr int kKillsPerLane = 32;
   std::vector<LaneResult> results(kLanes);
   std::vector<std::thread> lanes;
   const auto started = std::chrono::steady_clock::now();

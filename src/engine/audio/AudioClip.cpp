@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -76,8 +77,8 @@ std::shared_ptr<AudioClip> AudioClip::Decode(std::vector<uint8_t> bytes, std::st
   pcm.resize(static_cast<std::size_t>(got * clip->channels_));
   clip->samples_ = got;
   clip->outputFrames_ = ToOutputFrames(got, clip->frequency_);
-  clip->pcm_ = clip->frequency_ == kOutputRate ? std::move(pcm)
-                                               : Resample(pcm, clip->channels_, clip->frequency_, clip->outputFrames_);
+  clip->Keep(clip->frequency_ == kOutputRate ? std::move(pcm)
+                                            : Resample(pcm, clip->channels_, clip->frequency_, clip->outputFrames_));
   return clip;
 }
 
@@ -94,8 +95,27 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::vector<float> interleaved
   clip->samples_ = static_cast<int64_t>(interleaved.size()) / channels;
   interleaved.resize(static_cast<std::size_t>(clip->samples_ * channels));
   clip->outputFrames_ = ToOutputFrames(clip->samples_, rate);
-  clip->pcm_ = rate == kOutputRate ? std::move(interleaved) : Resample(interleaved, channels, rate, clip->outputFrames_);
+  clip->Keep(rate == kOutputRate ? std::move(interleaved) : Resample(interleaved, channels, rate, clip->outputFrames_));
   return clip;
+}
+
+void AudioClip::Keep(std::vector<float> frames) {
+  constexpr float kScale = 32768.0f;
+  const bool sixteenBit = std::all_of(frames.begin(), frames.end(), [](float s) {
+    const float v = s * kScale;
+    return v >= -32768.0f && v <= 32767.0f && v == std::nearbyint(v);
+  });
+  if (!sixteenBit) {
+    pcm_ = std::move(frames);
+    return;
+  }
+  pcm16_.resize(frames.size());
+  std::transform(frames.begin(), frames.end(), pcm16_.begin(),
+                 [](float s) { return static_cast<int16_t>(s * kScale); });
+}
+
+std::size_t AudioClip::memoryBytes() const {
+  return pcm_.size() * sizeof(float) + pcm16_.size() * sizeof(int16_t) + bytes_.size();
 }
 
 std::unique_ptr<ClipReader> AudioClip::OpenReader(int64_t outputFrame) const {

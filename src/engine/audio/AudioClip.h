@@ -1,7 +1,9 @@
 #pragma once
-// Sound data a source plays. Short clips are decoded once into 48 kHz float frames; long clips
-// keep the file bytes (still compressed for MP3) and are decoded while they play, so a song of
-// four stems costs megabytes rather than tens of megabytes.
+// Sound data a source plays. Short clips are decoded once into 48 kHz frames; long clips keep
+// the file bytes (still compressed for MP3) and are decoded while they play, so a song of four
+// stems costs megabytes rather than tens of megabytes. Decoded frames that are all 16-bit
+// values (a 16-bit file at the output rate) are kept as 16-bit samples: half the memory, and
+// the mixer reads exactly the same values.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -31,24 +33,31 @@ class AudioClip {
   int frequency() const { return frequency_; }  // of the source data
   int64_t samples() const { return samples_; }  // frames at frequency()
   float length() const { return static_cast<float>(static_cast<double>(samples_) / frequency_); }
-  bool streaming() const { return pcm_.empty(); }
+  bool streaming() const { return pcm_.empty() && pcm16_.empty(); }
 
   // Length in frames at the output rate: the position range of a voice.
   int64_t outputFrames() const { return outputFrames_; }
-  // Decoded clips: interleaved frames at the output rate.
+  // Decoded clips: interleaved frames at the output rate, as floats or (pcm16 not null) as
+  // 16-bit samples that stand for sample / 32768.
   const float* pcm() const { return pcm_.data(); }
+  const int16_t* pcm16() const { return pcm16_.empty() ? nullptr : pcm16_.data(); }
+  // Bytes of decoded or compressed data this clip holds.
+  std::size_t memoryBytes() const;
   // Streaming clips: a fresh decoder positioned at `outputFrame`. Main thread (it allocates).
   std::unique_ptr<ClipReader> OpenReader(int64_t outputFrame) const;
 
  private:
   AudioClip() = default;
   static std::shared_ptr<AudioClip> Decode(std::vector<uint8_t> bytes, std::string name, std::string& error);
+  // Keeps `frames` as 16-bit samples when that loses nothing, else as floats.
+  void Keep(std::vector<float> frames);
   std::string name_;
   int channels_ = 0;
   int frequency_ = kOutputRate;
   int64_t samples_ = 0;
   int64_t outputFrames_ = 0;
   std::vector<float> pcm_;
+  std::vector<int16_t> pcm16_;
   std::vector<uint8_t> bytes_;
 };
 

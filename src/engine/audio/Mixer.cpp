@@ -13,18 +13,23 @@ namespace {
 
 constexpr int kMaxClipChannels = SoundFile::kMaxChannels;
 
-void AddFrames(const float* src, int channels, int64_t frames, float* dst, float gain) {
+inline float ToFloat(float s) { return s; }
+// Exact: a power-of-two scale gives back the very float the sample was decoded as.
+inline float ToFloat(int16_t s) { return static_cast<float>(s) * (1.0f / 32768.0f); }
+
+template <class Sample>
+void AddFrames(const Sample* src, int channels, int64_t frames, float* dst, float gain) {
   if (channels == 1) {
     for (int64_t i = 0; i < frames; ++i) {
-      const float s = src[i] * gain;
+      const float s = ToFloat(src[i]) * gain;
       dst[i * 2] += s;
       dst[i * 2 + 1] += s;
     }
     return;
   }
   for (int64_t i = 0; i < frames; ++i) {
-    dst[i * 2] += src[i * channels] * gain;
-    dst[i * 2 + 1] += src[i * channels + 1] * gain;
+    dst[i * 2] += ToFloat(src[i * channels]) * gain;
+    dst[i * 2 + 1] += ToFloat(src[i * channels + 1]) * gain;
   }
 }
 
@@ -285,7 +290,10 @@ bool Mixer::MixPlayback(Playback& pb, bool loop, float* buf, int frames) {
       AddFrames(readBuf_.data(), cc, got, buf + done * 2, pb.gain);
     } else {
       got = std::min<int64_t>(frames - done, std::max<int64_t>(total - pb.position, 0));
-      AddFrames(clip.pcm() + pb.position * cc, cc, got, buf + done * 2, pb.gain);
+      if (const int16_t* pcm16 = clip.pcm16())
+        AddFrames(pcm16 + pb.position * cc, cc, got, buf + done * 2, pb.gain);
+      else
+        AddFrames(clip.pcm() + pb.position * cc, cc, got, buf + done * 2, pb.gain);
     }
     pb.position += got;
     done += static_cast<int>(got);
