@@ -121,6 +121,23 @@ TEST_F(SequenceTest, ThePadsKeepTheirMetronomeAloneAndStopItToHandOverInsideTheM
   EXPECT_EQ(manager()->miniGame, 16);
 }
 
+TEST_F(SequenceTest, TheHandDrumsPlayOneOfTheirLoopsUntilTheRowIsPlayed) {
+  LoadStudio();
+  for (int32_t id : {16, 19}) {
+    SequenceGame* drums = Start(id);
+    engine::AudioSource* loop = drums->music.Get();
+    ASSERT_NE(loop, nullptr) << id;
+    ASSERT_EQ(drums->clipMusic.size(), 2u) << id;
+    EXPECT_TRUE(loop->isPlaying()) << id;
+    EXPECT_NE(loop->clip(), nullptr) << id;
+    EXPECT_TRUE(loop->clip() == drums->clipMusic[0] || loop->clip() == drums->clipMusic[1]) << id;
+    TapRow(*drums, drums->targetOrder);
+    EXPECT_FALSE(loop->isPlaying()) << id << ": done, the loop stops";
+    ui()->StartTransition(0, 0);
+    ASSERT_TRUE(RunUntil([&] { return ui()->currState == UISTATE::MENU && !ui()->blocking(); }, 3));
+  }
+}
+
 TEST_F(SequenceTest, APieceOfAMemberNotPlayedLeavesItsRowAlone) {
   LoadStudio();
   SequenceGame* melody = Start(2);

@@ -316,4 +316,36 @@ std::vector<SoundJob> MetronomeJobs() {
   return jobs;
 }
 
+std::vector<SoundJob> LoopJobs() {
+  // Under the djembe and conga rhythms: a shaker in eighths over a low hand drum, two bars each,
+  // quiet enough that the player's own hits stay in front. Sixteen steps a bar; the pattern
+  // says where the low drum falls.
+  struct Loop {
+    const char* name;
+    double bpm;
+    const char* low;  // 'x' a low hit, '.' none, one character per sixteenth
+    double lowHz;
+  };
+  const Loop loops[] = {{"HandDrums0", 96, "x.....x...x.....", 95},
+                        {"HandDrums1", 104, "x..x......x..x..", 110}};
+  std::vector<SoundJob> jobs;
+  for (const Loop& loop : loops)
+    jobs.push_back({std::string("Resources/Audio/Loops/") + loop.name + ".wav", [loop](Rng& r) {
+                      const std::size_t perStep = Frames(60.0 / loop.bpm / 4);
+                      const int steps = 32;
+                      Mono out(perStep * steps, 0.0f);
+                      const Mono low = HandDrum(loop.lowHz, 0.18, 0.3f, r);
+                      auto add = [&out](const Mono& m, std::size_t at, float gain) {
+                        for (std::size_t i = 0; i < m.size() && at + i < out.size(); ++i) out[at + i] += m[i] * gain;
+                      };
+                      for (int s = 0; s < steps; ++s) {
+                        if (s % 2 == 0) add(Shaker(r), perStep * s, s % 4 == 0 ? 0.9f : 0.6f);
+                        if (loop.low[s % 16] == 'x') add(low, perStep * s, 0.7f);
+                      }
+                      Normalize(out, 0.5f);
+                      return out;
+                    }});
+  return jobs;
+}
+
 }  // namespace assetgen

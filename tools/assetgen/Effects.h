@@ -1,5 +1,5 @@
 #pragma once
-// The game's effects, note banks and metronome loops, each a WAV under Resources/Audio/.
+// The game's effects, note banks, metronome and background loops, each a WAV under Resources/Audio/.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -17,5 +17,6 @@ struct SoundJob {
 std::vector<SoundJob> EffectJobs();     // the 58 effects
 std::vector<SoundJob> BankJobs();       // bass, piano and guitar phrases, note by note
 std::vector<SoundJob> MetronomeJobs();  // click loops
+std::vector<SoundJob> LoopJobs();       // the hand-drum rhythms' background loops
 
 }  // namespace assetgen

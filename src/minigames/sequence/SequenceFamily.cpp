@@ -1,6 +1,7 @@
 // The sequence family: one station builder over the member table. A station is the instrument
 // with its numbered pieces in the set, and a canvas of its own with the row of numbers across
 // the top and a number tag over each piece.
+#include "audio/AudioResources.h"
 #include "audio/Metronom.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/UiFactory.h"
 #include "minigames/Cat.h"
 #include "minigames/MiniGameFamilies.h"
+#include "minigames/StationParts.h"
 #include "minigames/sequence/PhoneGame.h"
 #include "minigames/sequence/SequenceGame.h"
 #include "minigames/sequence/SequencePiece.h"
@@ -25,23 +27,15 @@ namespace ui = engine::ui;
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr engine::Color kHand = engine::Color::Hex(0xFFCCBC);
 // Darker than the theme's mint, so an entered number still reads on the light well.
 constexpr engine::Color kCorrect = engine::Color::Hex(0x2E9B5F);
 constexpr float kRowY = 330;  // below the in-game header
 constexpr Vec2 kRowSize{680, 150};
 constexpr float kTagSize = 58;
-
-engine::Color Darker(engine::Color c) { return {c.r * 0.7f, c.g * 0.7f, c.b * 0.7f, c.a}; }
-
-engine::GameObject& Child(engine::GameObject& parent, const std::string& name, Vec3 position) {
-  engine::GameObject* o = parent.scene().CreateObject(name, &parent.transform());
-  o->transform().SetLocalPosition(position);
-  return *o;
-}
+constexpr float kLoopVolume = 0.6f;  // under the player's own hits
 
 SequencePiece* BuildPiece(engine::GameObject& station, const SequenceMember& m, const SequencePieceSpec& spec) {
-  engine::GameObject& o = Child(station, Cat(m.pieceName, m.id, "_", spec.badge), spec.position);
+  engine::GameObject& o = StationParts::Child(station, Cat(m.pieceName, m.id, "_", spec.badge), spec.position);
   auto* mesh = o.AddComponent<engine::MeshRenderer>(m.shape, spec.color);
   // Sizes in the table are the pieces' own; the cylinder primitive and its collider are 2 high.
   if (m.shape == engine::PrimitiveType::Cylinder) {
@@ -54,32 +48,24 @@ SequencePiece* BuildPiece(engine::GameObject& station, const SequenceMember& m, 
   auto* piece = o.AddComponent<SequencePiece>();
   piece->mesh.emplace_back(mesh);
   piece->normalKey = spec.color;
-  piece->pressedKey = Darker(spec.color);
+  piece->pressedKey = StationParts::Pressed(spec.color);
   piece->key = spec.key;
   piece->clip = spec.sound;
-  engine::GameObject& hand = Child(station, o.name() + "Hand", spec.position + Vec3{0, spec.size.y / 2 + 0.3f, 0});
-  hand.transform().SetLocalScale({0.4f, 0.4f, 0.4f});
-  hand.AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Sphere, kHand);
-  hand.SetActive(false);
-  piece->hand.Reset(&hand);
+  piece->hand.Reset(&StationParts::AddHand(station, o.name() + "Hand", spec.position + Vec3{0, spec.size.y / 2 + 0.3f, 0}));
   return piece;
 }
 
 void AddBeat(engine::GameObject& station, SequenceGame& game, const SequenceMember& m) {
   if (m.beat == SequenceBeat::Metronome) {
-    engine::GameObject& click = Child(station, Cat("Metronome", m.id), {m.bodySize.x / 2 - 0.4f, 1.3f, m.bodySize.z / 2 + 0.5f});
-    click.SetActive(false);
-    click.transform().SetLocalScale({0.6f, 1.8f, 0.6f});
-    click.AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Box, engine::Color::Hex(0x6D4C41));
-    auto* source = click.AddComponent<engine::AudioSource>();
-    auto* metronom = click.AddComponent<Metronom>();
-    metronom->source.Reset(source);
-    metronom->clip = Metronom::ShippedClips();
-    game.metronom.Reset(metronom);
+    // Behind the instrument, to one side, where it does not hide a piece.
+    const Vec3 at{m.body.size.x / 2 - 0.4f, 0, m.body.size.z / 2 + 0.5f};
+    game.metronom.Reset(StationParts::AddMetronome(station, Cat("Metronome", m.id), at));
   } else if (m.beat == SequenceBeat::Loop) {
     auto* source = station.AddComponent<engine::AudioSource>();
     source->SetLoop(true);
+    source->SetVolume(kLoopVolume);
     game.music.Reset(source);
+    for (const std::string& path : m.loops) game.clipMusic.push_back(AudioResources::LoadNow(path));
   }
 }
 
@@ -100,7 +86,7 @@ void BuildRow(engine::GameObject& canvas, SequenceGame& game, const SequenceMemb
 // A round tag with the piece's number, kept over the piece's top as the camera moves.
 void BuildTag(engine::GameObject& canvas, SequencePiece& piece, const SequencePieceSpec& spec) {
   const float top = piece.transform().localScale().y > 0 ? spec.size.y / 2 / piece.transform().localScale().y : 0.5f;
-  engine::GameObject& anchor = Child(piece.gameObject(), "Tag", {0, top, -0.3f});
+  engine::GameObject& anchor = StationParts::Child(piece.gameObject(), "Tag", {0, top, -0.3f});
   const float width = kTagSize + 22 * static_cast<float>(spec.badge.size() - 1);
   ui::Image* tag = ui::CreateImage(canvas, Cat("Tag", spec.badge), Theme::textDark, {}, {width, kTagSize}, kTagSize / 2);
   Theme::Label(tag->gameObject(), "Text", spec.badge, Theme::fontSmall + 4, {0, 0}, {width, kTagSize}, Theme::textLight, true);
@@ -109,7 +95,7 @@ void BuildTag(engine::GameObject& canvas, SequencePiece& piece, const SequencePi
 }
 
 engine::GameObject& BuildCanvas(engine::GameObject& station, SequenceGame& game, const SequenceMember& m) {
-  engine::GameObject& canvas = Child(station, "Row", {});
+  engine::GameObject& canvas = StationParts::Child(station, "Row", {});
   // Under the screens: the result opens over a finished set.
   canvas.AddComponent<ui::Canvas>()->sortingOrder = -1;
   BuildRow(canvas, game, m);
@@ -127,11 +113,7 @@ SequenceGame* AddGame(engine::GameObject& station, const SequenceMember& m) {
 }
 
 MiniGame* BuildStation(engine::GameObject& station, const SequenceMember& m) {
-  if (m.bodySize.x > 0) {
-    engine::GameObject& body = Child(station, "Body", m.bodyPosition);
-    body.transform().SetLocalScale(m.bodySize);
-    body.AddComponent<engine::MeshRenderer>(m.bodyShape, m.bodyColor);
-  }
+  StationParts::AddBody(station, m.body);
   SequenceGame* game = AddGame(station, m);
   game->member = &m;
   game->normalColor = Theme::textDark;
@@ -141,7 +123,7 @@ MiniGame* BuildStation(engine::GameObject& station, const SequenceMember& m) {
     piece->game.Reset(game);
     game->key.emplace_back(piece);
     if (m.effect == SequenceEffect::AtPad) {
-      engine::GameObject& anchor = Child(station, Cat("Vfx", m.id, "_", spec.key), spec.position + Vec3{0, 0.4f, 0});
+      engine::GameObject& anchor = StationParts::Child(station, Cat("Vfx", m.id, "_", spec.key), spec.position + Vec3{0, 0.4f, 0});
       game->vfxPosition.emplace_back(&anchor.transform());
     }
   }
@@ -153,14 +135,5 @@ MiniGame* BuildStation(engine::GameObject& station, const SequenceMember& m) {
 }  // namespace
 
 void RegisterMiniGameFamily_sequence(MiniGameFamilies& families) {
-  for (const SequenceMember& m : SequenceMembers()) {
-    MiniGameMemberBuilder b;
-    b.id = m.id;
-    b.family = "sequence";
-    b.camPos = m.camPos;
-    b.camRot = m.camRot;
-    const SequenceMember* row = &m;
-    b.build = [row](engine::GameObject& station) { return BuildStation(station, *row); };
-    families.Add(std::move(b));
-  }
+  StationParts::Register(families, "sequence", SequenceMembers(), BuildStation);
 }

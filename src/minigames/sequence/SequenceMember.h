@@ -9,6 +9,7 @@
 #include "audio/SFX.h"
 #include "engine/core/Math.h"
 #include "engine/render/PrimitiveMesh.h"
+#include "minigames/StationParts.h"
 
 // Exact: any wrong hit starts the row again. Dial: digits are collected freely and checked when
 // the dial key is pressed.
@@ -40,15 +41,13 @@ struct SequenceMember {
   float effectScale = 1;
   engine::Vec3 effectOffset;  // OverPiece: local to the piece; AtPad: local to the pad's anchor
   SequenceBeat beat = SequenceBeat::None;
+  std::vector<std::string> loops;  // Loop: the resource paths of the loops one is drawn from
   SequenceBeatEnd beatEnd = SequenceBeatEnd::Keep;
   int32_t beatStopsWith = 0;
   // Played: a correct effect at this point of the station (scale 2), when effectAtEnd is set.
   bool effectAtEnd = false;
   engine::Vec3 endEffectPosition{0, 2.5f, 2};
-  // The instrument the pieces sit on.
-  engine::Vec3 bodyPosition, bodySize;
-  engine::Color bodyColor;
-  engine::PrimitiveType bodyShape = engine::PrimitiveType::Box;
+  StationBody body;  // the instrument the pieces sit on
   // The camera's view, relative to the station: it looks past the pieces, so they stand in the
   // lower part of the window, clear of the header and the row.
   engine::Vec3 camPos{0, 8, -8.5f};

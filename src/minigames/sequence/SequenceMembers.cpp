@@ -48,6 +48,8 @@ std::vector<SequencePieceSpec> DialPad(Color color) {
   return keys;
 }
 
+std::vector<std::string> HandDrumLoops() { return {"Audio/Loops/HandDrums0", "Audio/Loops/HandDrums1"}; }
+
 std::vector<SequenceMember> Build() {
   std::vector<SequenceMember> m(6);
 
@@ -56,9 +58,7 @@ std::vector<SequenceMember> Build() {
   m[0].pieces = Line(8, 0.6f, {0.55f, 0.3f, 2.4f}, Color::Hex(0xFFFBF4),
                      {SFX::PIANO_DO, SFX::PIANO_RE, SFX::PIANO_MI, SFX::PIANO_FA, SFX::PIANO_SOL, SFX::PIANO_LA,
                       SFX::PIANO_SI, SFX::PIANO_DO_OKT});
-  m[0].bodyPosition = {0, 0.2f, 0.4f};
-  m[0].bodySize = {5.4f, 0.4f, 3.6f};
-  m[0].bodyColor = Color::Hex(0x3E2723);
+  m[0].body = {{0, 0.2f, 0.4f}, {5.4f, 0.4f, 3.6f}, Color::Hex(0x3E2723)};
 
   m[1].id = 11;  // eight drum pads, each with its own sound, over a metronome
   m[1].pieceName = "Pad";
@@ -71,9 +71,7 @@ std::vector<SequenceMember> Build() {
   m[1].beat = SequenceBeat::Metronome;
   m[1].beatEnd = SequenceBeatEnd::StopWithMember;
   m[1].beatStopsWith = 2;
-  m[1].bodyPosition = {0, 0.2f, 0};
-  m[1].bodySize = {4.8f, 0.4f, 2.6f};
-  m[1].bodyColor = Color::Hex(0x455A64);
+  m[1].body = {{0, 0.2f, 0}, {4.8f, 0.4f, 2.6f}, Color::Hex(0x455A64)};
 
   m[2].id = 16;  // two djembes: 1 the left, 2 the right
   m[2].pieceName = "Djembe";
@@ -84,6 +82,7 @@ std::vector<SequenceMember> Build() {
   m[2].effect = SequenceEffect::OverPiece;
   m[2].effectOffset = {0, 3, 0};
   m[2].beat = SequenceBeat::Loop;
+  m[2].loops = HandDrumLoops();
   m[2].beatEnd = SequenceBeatEnd::Stop;
   m[2].camPos = {0, 7.5f, -7};
   m[2].camRot = {36, 0, 0};
@@ -97,6 +96,7 @@ std::vector<SequenceMember> Build() {
   m[3].effect = SequenceEffect::OverPiece;
   m[3].effectOffset = {0, 3, 0};
   m[3].beat = SequenceBeat::Loop;
+  m[3].loops = HandDrumLoops();
   m[3].beatEnd = SequenceBeatEnd::Stop;
   m[3].camPos = {0, 8, -7};
   m[3].camRot = {37, 0, 0};
@@ -109,18 +109,14 @@ std::vector<SequenceMember> Build() {
                       SFX::LAUNCHPAD_6, SFX::LAUNCHPAD_7, SFX::LAUNCHPAD_8, SFX::LAUNCHPAD_9});
   m[4].beat = SequenceBeat::Metronome;
   m[4].effectAtEnd = true;
-  m[4].bodyPosition = {0, 0.2f, 0};
-  m[4].bodySize = {4.3f, 0.4f, 4.3f};
-  m[4].bodyColor = Color::Hex(0x37474F);
+  m[4].body = {{0, 0.2f, 0}, {4.3f, 0.4f, 4.3f}, Color::Hex(0x37474F)};
 
   m[5].id = 5;  // the telephone: eight digits, then the call key
   m[5].rule = SequenceRule::Dial;
   m[5].pieceName = "Phone";
   m[5].pieces = DialPad(Color::Hex(0xFFFBF4));
   m[5].rowLength = 8;
-  m[5].bodyPosition = {0, 0.2f, 0};
-  m[5].bodySize = {3.6f, 0.4f, 4.6f};
-  m[5].bodyColor = Color::Hex(0x8FA8E0);
+  m[5].body = {{0, 0.2f, 0}, {3.6f, 0.4f, 4.6f}, Color::Hex(0x8FA8E0)};
 
   return m;
 }
