@@ -24,7 +24,7 @@ engine::GameObject& Child(engine::GameObject& parent, const std::string& name, e
 }
 
 PowerPiece* BuildPiece(engine::GameObject& station, const PowerMember& m, const PowerPieceSpec& spec, int32_t index) {
-  engine::GameObject& o = Child(station, Cat(m.pieceName, index + 1), spec.position);
+  engine::GameObject& o = Child(station, Cat(m.pieceName, m.id, "_", index + 1), spec.position);
   o.transform().SetLocalScale(spec.size);
   auto* mesh = o.AddComponent<engine::MeshRenderer>(m.shape, spec.color);
   o.AddComponent<engine::BoxCollider>();
@@ -75,7 +75,7 @@ MiniGame* BuildStation(engine::GameObject& station, const PowerMember& m) {
   for (size_t i = 0; i < m.pieces.size(); ++i) {
     const int32_t index = static_cast<int32_t>(i);
     game->pieces.emplace_back(BuildPiece(station, m, m.pieces[i], index));
-    engine::GameObject& anchor = Child(station, Cat("Vfx", index + 1), m.pieces[i].position + engine::Vec3{0, 0.5f, 0});
+    engine::GameObject& anchor = Child(station, Cat("Vfx", m.id, "_", index + 1), m.pieces[i].position + engine::Vec3{0, 0.5f, 0});
     game->vfxPosition.emplace_back(&anchor.transform());
   }
   AddBeat(station, *game, m.beat);
