@@ -56,8 +56,7 @@ void StudioGame::RegisterTemplates(engine::Templates& templates) {
   StudioWorld::RegisterTemplates(templates);
   // After the screens: the in-game and result screens replace their placeholders.
   MiniGameTemplates::Register(templates);
-  // Left for their own features: the songs screens (their content of "Hiring", "SongMaker",
-  // "CurrentSong").
+  // Left for their own features: the songs screens (their content of "Hiring" and "SongMaker").
 }
 
 void StudioGame::RegisterScenes(engine::Engine& engine, bool withContainer, const std::string& stemBase) {

@@ -135,8 +135,6 @@ engine::RoutineHandle SongManager::StartFade(engine::Routine routine) {
   return host->StartRoutine(std::move(routine));
 }
 
-void SongManager::Cancel(engine::RoutineHandle& handle) { handle.Stop(); }
-
 engine::Routine SongManager::PlayRoutine() {
   for (int layer : {SongList::kVocal, SongList::kGuitar, SongList::kPiano, SongList::kDrum}) {
     engine::AudioSource* source = players.Source(layer);
@@ -178,24 +176,24 @@ engine::Routine SongManager::FadeAllDown(bool stopPlayers) {
 }
 
 void SongManager::Stop() {
-  Cancel(IPlay);
-  Cancel(IPause);
-  Cancel(IStop);
+  IPlay.Stop();
+  IPause.Stop();
+  IStop.Stop();
   IStop = StartFade(FadeAllDown(true));
 }
 
 void SongManager::Pause() {
-  Cancel(IStop);
-  Cancel(IPlay);
-  Cancel(IPause);
+  IStop.Stop();
+  IPlay.Stop();
+  IPause.Stop();
   IPause = StartFade(FadeAllDown(false));
 }
 
 void SongManager::Play() {
   Stop();
-  Cancel(IPause);
-  Cancel(IStop);
-  Cancel(IPlay);
+  IPause.Stop();
+  IStop.Stop();
+  IPlay.Stop();
   IPlay = StartFade(PlayRoutine());
   if (currSong)
     if (KestruneManager* k = KestruneManager::Instance()) k->SongPreview(*currSong, "Song Lab Screen", 0);

@@ -63,7 +63,6 @@ class SongManager : public SceneSingleton<SongManager>, public ISongs {
   bool& ReadyFlag(int layer);
   bool* Flag(SongProperty& song, INSTRUMENT instrument);
   engine::RoutineHandle StartFade(engine::Routine routine);
-  void Cancel(engine::RoutineHandle& handle);
   engine::Routine PlayRoutine();
   engine::Routine FadeAllDown(bool stopPlayers);
 };
