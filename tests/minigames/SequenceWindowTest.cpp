@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "economy/GameManager.h"
@@ -11,6 +13,8 @@
 #include "engine/core/Templates.h"
 #include "engine/testing/WindowHarness.h"
 #include "engine/testing/WindowPixels.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/StudioGame.h"
 #include "minigames/B_MiniGame.h"
 #include "minigames/MiniGameManager.h"
@@ -60,6 +64,19 @@ class WindowGame : public engine::WindowHarness {
     return set ? dynamic_cast<SequenceGame*>(set->Member(id)) : nullptr;
   }
 
+  // Whether some pixel inside the element's rectangle is near `colour` (anti-aliased glyph
+  // edges blend, so a glyph's core is what is looked for).
+  bool Drawn(const engine::Image& shot, const engine::ui::Text& label, engine::Color colour) {
+    engine::Vec2 c[4];
+    label.gameObject().GetComponent<engine::ui::RectTransform>()->ScreenCorners(c);
+    for (float y = 0; y <= 1; y += 0.04f)
+      for (float x = 0; x <= 1; x += 0.04f) {
+        const engine::Vec2 p = c[0] + (c[1] - c[0]) * x + (c[3] - c[0]) * y;
+        if (engine::ColourNear(At(shot, p), colour, 12 / 255.0f)) return true;
+      }
+    return false;
+  }
+
   void Leave() {
     ui()->StartTransition(0, 0);
     RunUntil([&] { return ui()->currState == UISTATE::MENU && !ui()->blocking(); }, 4);
@@ -84,7 +101,17 @@ TEST(SequenceWindow, EachSequenceMiniGameWithItsRowPartlyPlayed) {
         }
     game.RunFor(0.6);
     EXPECT_EQ(member->keyInputed, 3) << id;
-    EXPECT_TRUE(engine::NotBlank(game.Screenshot("sequence-" + std::to_string(id)), kShowsSomething)) << id;
+    const std::filesystem::path file = game.Screenshot("sequence-" + std::to_string(id));
+    EXPECT_TRUE(engine::NotBlank(file, kShowsSomething)) << id;
+    const std::optional<engine::Image> shot = engine::Image::LoadPng(file.string());
+    ASSERT_TRUE(shot) << id;
+    // The three entered numbers are drawn in the entered colour, the rest in the plain one.
+    for (size_t i = 0; i < member->labelOrder.size(); ++i) {
+      const engine::ui::Text& label = *member->labelOrder[i];
+      const bool entered = i < 3;
+      EXPECT_EQ(game.Drawn(*shot, label, member->correctColor), entered) << id << " label " << i + 1;
+      EXPECT_EQ(game.Drawn(*shot, label, member->normalColor), !entered) << id << " label " << i + 1;
+    }
     game.Leave();
   }
 }
