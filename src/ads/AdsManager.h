@@ -5,7 +5,7 @@
 #include <functional>
 #include <utility>
 
-#include "economy/SceneSingleton.h"
+#include "common/SceneSingleton.h"
 #include "kit/core/Slot.h"
 #include "roles/IAdOffers.h"
 

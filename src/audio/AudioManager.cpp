@@ -1,7 +1,7 @@
 #include "audio/AudioManager.h"
 
 #include "audio/AudioResources.h"
-#include "economy/Const.h"
+#include "common/Const.h"
 #include "economy/GameManager.h"
 #include "engine/core/GameObject.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "audio/SFX.h"
-#include "economy/SceneSingleton.h"
+#include "common/SceneSingleton.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"

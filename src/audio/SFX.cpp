@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "economy/Const.h"
+#include "common/Const.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "clients/common/EventLog.h"
-#include "economy/UISTATE.h"
+#include "common/UISTATE.h"
 
 namespace engine {
 class Engine;

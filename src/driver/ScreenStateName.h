@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "economy/UISTATE.h"
+#include "common/UISTATE.h"
 
 namespace driver {
 

@@ -13,7 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "economy/UISTATE.h"
+#include "common/UISTATE.h"
 
 namespace engine {
 class Engine;

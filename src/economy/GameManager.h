@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "economy/BigInteger.h"
-#include "economy/SceneSingleton.h"
+#include "common/SceneSingleton.h"
 #include "economy/UserData.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Math.h"

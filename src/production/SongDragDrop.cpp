@@ -1,6 +1,6 @@
 #include "production/SongDragDrop.h"
 
-#include "economy/Vibration.h"
+#include "common/Vibration.h"
 #include "production/ProductionTimeline.h"
 #include "screens/UIManager.h"
 

@@ -4,7 +4,7 @@
 // EconomySignals instead; the song screens a payout tick refreshes are ISongScreens.
 #include <cstdint>
 
-#include "economy/UISTATE.h"
+#include "common/UISTATE.h"
 #include "roles/NullRole.h"
 
 class IEconomyScreens {

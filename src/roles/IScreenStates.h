@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "economy/UISTATE.h"
+#include "common/UISTATE.h"
 #include "roles/NullRole.h"
 
 class IScreenStates {

@@ -4,7 +4,7 @@
 // the upgrade row to refresh once a room opened, and the unlock sign a locked room carries.
 #include <cstdint>
 
-#include "economy/UISTATE.h"
+#include "common/UISTATE.h"
 #include "roles/NullRole.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "screens/UILeave.h"
 
-#include "economy/Vibration.h"
+#include "common/Vibration.h"
 #include "engine/core/Engine.h"
 #include "screens/UIManager.h"
 

@@ -5,7 +5,7 @@
 #include "economy/BigIntegerFormatter.h"
 #include "economy/GameManager.h"
 #include "economy/IncomeRules.h"
-#include "economy/Vibration.h"
+#include "common/Vibration.h"
 #include "engine/core/GameObject.h"
 #include "screens/UIManager.h"
 

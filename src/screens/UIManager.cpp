@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "economy/Chronos.h"
-#include "economy/Const.h"
+#include "common/Chronos.h"
+#include "common/Const.h"
 #include "economy/GameManager.h"
-#include "economy/Vibration.h"
+#include "common/Vibration.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "audio/SFX.h"
-#include "economy/SceneSingleton.h"
-#include "economy/UISTATE.h"
+#include "common/SceneSingleton.h"
+#include "common/UISTATE.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"

@@ -1,9 +1,9 @@
 #include "screens/UIOfflineIncome.h"
 
 #include "economy/BigIntegerFormatter.h"
-#include "economy/Chronos.h"
+#include "common/Chronos.h"
 #include "economy/GameManager.h"
-#include "economy/Vibration.h"
+#include "common/Vibration.h"
 #include "engine/core/GameObject.h"
 #include "screens/UIManager.h"
 

@@ -1,7 +1,7 @@
 #include "screens/UISettings.h"
 
 #include "economy/GameManager.h"
-#include "economy/Vibration.h"
+#include "common/Vibration.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiTweens.h"
 #include "screens/UIManager.h"

@@ -1,12 +1,12 @@
 #include "screens/UITutorial.h"
 
 #include "economy/BigIntegerFormatter.h"
-#include "economy/Chronos.h"
+#include "common/Chronos.h"
 #include "economy/GameManager.h"
 #include "economy/IncomeRules.h"
 #include "economy/UpgradeCost.h"
 #include "economy/Upgrader.h"
-#include "economy/Vibration.h"
+#include "common/Vibration.h"
 #include "engine/ui/UiTweens.h"
 #include "screens/UIManager.h"
 

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "economy/SceneSingleton.h"
+#include "common/SceneSingleton.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Routine.h"
 #include "roles/ICatalog.h"

@@ -9,7 +9,7 @@
 #include <set>
 #include <vector>
 
-#include "economy/SceneSingleton.h"
+#include "common/SceneSingleton.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "roles/IMusic.h"

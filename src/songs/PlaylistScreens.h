@@ -4,7 +4,7 @@
 // nothing (tools, tests).
 #include <string>
 
-#include "economy/UISTATE.h"
+#include "common/UISTATE.h"
 
 class PlaylistScreens {
  public:

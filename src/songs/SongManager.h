@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/SceneSingleton.h"
+#include "common/SceneSingleton.h"
 #include "engine/core/Routine.h"
 #include "roles/ISongs.h"
 #include "songs/LayerPlayers.h"

@@ -1,7 +1,7 @@
 #include "world/MainCameraIdle.h"
 
 #include "economy/GameManager.h"
-#include "economy/UISTATE.h"
+#include "common/UISTATE.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"

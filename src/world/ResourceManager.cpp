@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "economy/Const.h"
+#include "common/Const.h"
 #include "economy/GameManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"

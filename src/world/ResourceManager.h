@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "economy/MoneyPerSec.h"
-#include "economy/SceneSingleton.h"
+#include "common/SceneSingleton.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"

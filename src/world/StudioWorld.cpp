@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "economy/Const.h"
+#include "common/Const.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Light.h"

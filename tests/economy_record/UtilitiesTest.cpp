@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "TempStore.h"
-#include "economy/MDL.h"
+#include "common/MDL.h"
 #include "economy/PlayerPrefsExt.h"
-#include "economy/Vibration.h"
+#include "common/Vibration.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
 

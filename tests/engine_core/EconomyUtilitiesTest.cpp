@@ -1,8 +1,8 @@
 // The managers' singleton accessor and the delayed-action host.
 #include <gtest/gtest.h>
 
-#include "economy/Chronos.h"
-#include "economy/SceneSingleton.h"
+#include "common/Chronos.h"
+#include "common/SceneSingleton.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestHost.h"
 

@@ -8,7 +8,7 @@
 #include "GameAudioFixture.h"
 #include "audio/AudioManager.h"
 #include "audio/SFX.h"
-#include "economy/Const.h"
+#include "common/Const.h"
 
 using namespace gameaudio;
 

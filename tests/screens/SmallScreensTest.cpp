@@ -3,7 +3,7 @@
 // settings switches store the player's choices, the quit confirmation quits.
 #include "ScreenFixture.h"
 
-#include "economy/Vibration.h"
+#include "common/Vibration.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "economy/Vibration.h"
+#include "common/Vibration.h"
 #include "MenuFixture.h"
 
 namespace {

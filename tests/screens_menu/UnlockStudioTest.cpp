@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "economy/Vibration.h"
+#include "common/Vibration.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "MenuFixture.h"

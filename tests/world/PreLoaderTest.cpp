@@ -3,7 +3,7 @@
 #include <string>
 
 #include "WorldFixture.h"
-#include "economy/Const.h"
+#include "common/Const.h"
 #include "world/PreLoader.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "screens/menu/MenuFeedback.h"
 
 #include "audio/AudioManager.h"
-#include "economy/Vibration.h"
+#include "common/Vibration.h"
 
 void MenuFeedback::Click(SFX sfx) {
   Sound(sfx);

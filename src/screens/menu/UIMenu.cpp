@@ -6,13 +6,13 @@
 #include <utility>
 
 #include "economy/BigIntegerFormatter.h"
-#include "economy/Chronos.h"
+#include "common/Chronos.h"
 #include "economy/GameManager.h"
 #include "economy/IncomeRules.h"
 #include "economy/LevelProgress.h"
 #include "economy/UpgradeCost.h"
 #include "economy/Upgrader.h"
-#include "economy/Vibration.h"
+#include "common/Vibration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "economy/BigIntegerFormatter.h"
-#include "economy/Chronos.h"
+#include "common/Chronos.h"
 #include "economy/GameManager.h"
 #include "economy/IncomeRules.h"
 #include "engine/core/GameObject.h"

@@ -1,4 +1,4 @@
-#include "economy/Vibration.h"
+#include "common/Vibration.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "economy/MDL.h"
+#include "common/MDL.h"
 
 #include "economy/PlayerPrefsExt.h"
 #include "engine/core/Log.h"

@@ -1,4 +1,4 @@
-#include "economy/Chronos.h"
+#include "common/Chronos.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
