@@ -19,6 +19,8 @@ function(studio_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE studio_options ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  # Helpers shared by several test folders: "support/TempStore.h".
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   set(props ENVIRONMENT "STUDIO_ASSET_DIR=${STUDIO_ASSET_DIR}")
   if(ARG_LABELS)
     list(APPEND props LABELS "${ARG_LABELS}")

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "TempStore.h"
+#include "support/TempStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
 

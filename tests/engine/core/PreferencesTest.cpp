@@ -14,7 +14,7 @@
 #include <map>
 #include <optional>
 
-#include "TempStore.h"
+#include "support/TempStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
 

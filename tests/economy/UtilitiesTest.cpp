@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "TempStore.h"
+#include "support/TempStore.h"
 #include "common/MDL.h"
 #include "economy/PlayerPrefsExt.h"
 #include "common/Vibration.h"
