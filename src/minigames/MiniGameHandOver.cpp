@@ -2,7 +2,7 @@
 
 #include "minigames/Cat.h"
 #include "audio/AudioManager.h"
-#include "economy/Chronos.h"
+#include "common/Chronos.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"

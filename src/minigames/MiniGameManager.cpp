@@ -1,7 +1,7 @@
 #include "minigames/MiniGameManager.h"
 
 #include "minigames/Cat.h"
-#include "economy/Chronos.h"
+#include "common/Chronos.h"
 #include "economy/GameManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

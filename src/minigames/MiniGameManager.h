@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/SceneSingleton.h"
+#include "common/SceneSingleton.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Templates.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "audio/AudioManager.h"
-#include "economy/Vibration.h"
+#include "common/Vibration.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Tween.h"
 #include "engine/ui/UiSystem.h"

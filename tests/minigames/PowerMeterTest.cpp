@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "MiniGameFixture.h"
-#include "economy/Vibration.h"
+#include "common/Vibration.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UiSystem.h"
 #include "minigames/MiniGameHandOver.h"

@@ -5,7 +5,7 @@
 #include "audio/AudioManager.h"
 #include "audio/Metronom.h"
 #include "economy/GameManager.h"
-#include "economy/Vibration.h"
+#include "common/Vibration.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
