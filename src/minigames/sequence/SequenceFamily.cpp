@@ -88,7 +88,7 @@ void BuildTag(engine::GameObject& canvas, SequencePiece& piece, const SequencePi
   const float top = piece.transform().localScale().y > 0 ? spec.size.y / 2 / piece.transform().localScale().y : 0.5f;
   engine::GameObject& anchor = StationParts::Child(piece.gameObject(), "Tag", {0, top, -0.3f});
   const float width = kTagSize + 22 * static_cast<float>(spec.badge.size() - 1);
-  ui::Image* tag = ui::CreateImage(canvas, Cat("Tag", spec.badge), Theme::textDark, {}, {width, kTagSize}, kTagSize / 2);
+  ui::Image* tag = ui::CreateImage(canvas, Cat("Tag", spec.badge), spec.tag, {}, {width, kTagSize}, kTagSize / 2);
   Theme::Label(tag->gameObject(), "Text", spec.badge, Theme::fontSmall + 4, {0, 0}, {width, kTagSize}, Theme::textLight, true);
   auto* follow = tag->gameObject().AddComponent<FollowWorldPoint>();
   follow->target.Reset(&anchor.transform());

@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "minigames/StationParts.h"
+#include "screens/Theme.h"
 
 // Exact: any wrong hit starts the row again. Dial: digits are collected freely and checked when
 // the dial key is pressed.
@@ -27,6 +28,7 @@ struct SequencePieceSpec {
   engine::Color color;
   SFX sound = SFX::DEFAULT;  // played on the press
   std::string badge;         // what the number tag over the piece says
+  engine::Color tag = Theme::textDark;  // the tag's colour
 };
 
 struct SequenceMember {

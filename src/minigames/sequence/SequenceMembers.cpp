@@ -44,7 +44,7 @@ std::vector<SequencePieceSpec> DialPad(Color color) {
   for (int digit = 1; digit <= 9; ++digit)
     keys.push_back({digit, at((digit - 1) % 3, (digit - 1) / 3), size, color, SFX::DEFAULT, std::to_string(digit)});
   keys.push_back({0, at(1, 3), size, color, SFX::DEFAULT, "0"});
-  keys.push_back({10, at(2, 3), size, color, SFX::DEFAULT, "Call"});
+  keys.push_back({10, at(2, 3), size, color, SFX::DEFAULT, "Call", Theme::primary});
   return keys;
 }
 
