@@ -9,7 +9,8 @@
 //   --script FILE          play a scenario (see the README), exit 0 when every step held
 //   --stem-base URL        where song stems are fetched from (http://HOST:PORT): replaces the
 //                          scheme, host and port of the catalogue's stem addresses
-//   --list-ui              run the loading sequence headless, print the UI tree with paths
+//   --list-ui              run the loading sequence headless on a copy of the data folder, print
+//                          the UI tree with paths (the folder itself is only read)
 //   --list-minigames       print each mini-game's name, family, chain and whether it is complete
 //   --clock-start WHEN     with --script or --list-ui: the wall clock starts at WHEN, an ISO 8601
 //                          moment or "saved" (the last-seen stamp in the data folder)
