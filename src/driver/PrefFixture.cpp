@@ -1,5 +1,6 @@
 #include "driver/PrefFixture.h"
 
+#include <optional>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
@@ -13,12 +14,13 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// The stored record, or a new player's when there is none yet (or it cannot be read: the game
-// would then start from a new record too, and keeps the damaged text aside itself).
-Json StoredRecord(const engine::Preferences& store) {
+// The stored record, or a new player's when there is none yet; nothing when the stored text
+// cannot be read, which a fixture must not overwrite.
+std::optional<Json> StoredRecord(const engine::Preferences& store) {
+  if (!store.HasKey(UserData::kDataKey)) return Json::parse(UserData().ToJson());
   Json record = Json::parse(store.GetString(UserData::kDataKey, ""), nullptr, false);
   if (record.is_object()) return record;
-  return Json::parse(UserData().ToJson());
+  return std::nullopt;
 }
 
 Json Typed(const std::string& type, const std::string& value) {
@@ -43,7 +45,9 @@ std::string PrefFixture::Write(const std::filesystem::path& dataDir, const std::
   std::filesystem::create_directories(dataDir, ec);
   engine::Preferences store(dataDir / engine::Preferences::kFileName);
   const Json fields = Json::parse(UserData().ToJson());
-  Json record = StoredRecord(store);
+  std::optional<Json> stored = StoredRecord(store);
+  if (!stored) return "the saved record in " + store.file().string() + " cannot be read; the fixtures would overwrite it";
+  Json record = std::move(*stored);
   bool recordChanged = false;
   for (const ScenarioStep& fixture : fixtures) {
     const std::string& key = fixture.args[0];

@@ -14,7 +14,7 @@ namespace driver {
 
 class PrefFixture {
  public:
-  // "" when written, else why not ("line 3: ...").
+  // "" when written, else why not; a saved record that cannot be read is left as it is.
   static std::string Write(const std::filesystem::path& dataDir, const std::vector<ScenarioStep>& fixtures);
 };
 

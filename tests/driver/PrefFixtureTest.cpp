@@ -81,6 +81,17 @@ TEST_F(PrefFixtureTest, AnExistingSaveKeepsWhatTheFixturesDoNotName) {
   EXPECT_EQ(record.upgradeGuitar, 5);
 }
 
+TEST_F(PrefFixtureTest, AnUnreadableSaveIsNotOverwritten) {
+  {
+    engine::Preferences damaged(dataDir / engine::Preferences::kFileName);
+    damaged.SetString(UserData::kDataKey, "{\"level\": 4, trailing");
+    ASSERT_TRUE(damaged.Flush());
+  }
+  EXPECT_NE(Write("pref level int 29").find("cannot be read; the fixtures would overwrite it"), std::string::npos);
+  engine::Preferences store(dataDir / engine::Preferences::kFileName);
+  EXPECT_EQ(store.GetString(UserData::kDataKey), "{\"level\": 4, trailing");
+}
+
 TEST_F(PrefFixtureTest, AFixtureOfTheWrongTypeMeetsTheGamesOwnChecksOnLoad) {
   ASSERT_EQ(Write("pref level string high\npref money string lots"), "");
   engine::LogCapture log;
