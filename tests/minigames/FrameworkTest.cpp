@@ -6,6 +6,7 @@
 
 #include "MiniGameFixture.h"
 #include "economy/BigInteger.h"
+#include "roles/IMusic.h"
 #include "engine/core/Transform.h"
 #include "minigames/MiniGameHandOver.h"
 #include "minigames/MiniGameTemplates.h"
@@ -121,6 +122,29 @@ TEST_F(Framework, TheRewardStaysExactWhereThirtySecondsOfIncomeOverflow32Bits) {
   ASSERT_TRUE(RunUntil([&] { return ui()->currState == UISTATE::RESULT; }, 2));
   EXPECT_EQ(gm()->TempMoney(), BigInteger::FromFloat(gm()->IncreaseMoneyPerSec()) * BigInteger(30));
   EXPECT_GT(gm()->TempMoney(), BigInteger(INT32_MAX));
+}
+
+// The win opens every layer of the song, unless the mini-game ends without win music.
+TEST_F(Framework, TheWinRaisesTheSongsLayersWhenItHasWinMusic) {
+  struct CountingMusic final : public IMusic {
+    std::vector<int32_t> instruments;
+    engine::Routine Init() override { co_return; }
+    void PlayNextSong(bool, bool, bool) override {}
+    void StopPlaying() override {}
+    void StopSongLabPlayer() override {}
+    void MuteBGM(bool) override {}
+    void PlayInstrument(int32_t count) override { instruments.push_back(count); }
+    Clips CurrentClips() const override { return {}; }
+  } music;
+  LoadStudio();
+  manager()->Connect(&music, &ads);
+  Play(21);
+  Fill(Member<PowerMeterGame>(21));
+  host.Step(2, kFrame);
+  EXPECT_EQ(music.instruments, (std::vector<int32_t>{4}));
+  manager()->Win(false);
+  EXPECT_EQ(music.instruments.size(), 1u);
+  manager()->Connect(nullptr, &ads);
 }
 
 TEST_F(Framework, TwoWinsGiveOneResult) {

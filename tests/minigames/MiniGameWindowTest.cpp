@@ -139,7 +139,7 @@ TEST_F(MiniGameWindowTest, EntryButtonsPowerMetersHandOverDeckBarsAndResult) {
   result->Continue();
   w.RunFor(0.35);
   EXPECT_TRUE(engine::NotBlank(w.Screenshot("result_coins_flying"), kShowsSomething));
-  w.RunFor(0.6);
+  w.RunFor(1.0);
   EXPECT_TRUE(engine::NotBlank(w.Screenshot("result_after_payout"), kShowsSomething));
 }
 

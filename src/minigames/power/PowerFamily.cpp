@@ -14,8 +14,15 @@
 namespace {
 
 constexpr engine::Color kHand = engine::Color::Hex(0xFFCCBC);
+constexpr engine::Color kSkin = engine::Color::Hex(0xFFF3E0);
+constexpr engine::Color kStand = engine::Color::Hex(0x9E9E9E);
 
 engine::Color Darker(engine::Color c) { return {c.r * 0.7f, c.g * 0.7f, c.b * 0.7f, c.a}; }
+
+// The table gives full sizes; the cylinder primitive is two units tall, so its scale is half.
+engine::Vec3 ScaleFor(engine::PrimitiveType shape, engine::Vec3 size) {
+  return shape == engine::PrimitiveType::Cylinder ? engine::Vec3{size.x, size.y / 2, size.z} : size;
+}
 
 engine::GameObject& Child(engine::GameObject& parent, const std::string& name, engine::Vec3 position) {
   engine::GameObject* o = parent.scene().CreateObject(name, &parent.transform());
@@ -25,9 +32,16 @@ engine::GameObject& Child(engine::GameObject& parent, const std::string& name, e
 
 PowerPiece* BuildPiece(engine::GameObject& station, const PowerMember& m, const PowerPieceSpec& spec, int32_t index) {
   engine::GameObject& o = Child(station, Cat(m.pieceName, m.id, "_", index + 1), spec.position);
-  o.transform().SetLocalScale(spec.size);
+  o.transform().SetLocalScale(ScaleFor(m.shape, spec.size));
   auto* mesh = o.AddComponent<engine::MeshRenderer>(m.shape, spec.color);
-  o.AddComponent<engine::BoxCollider>();
+  auto* collider = o.AddComponent<engine::BoxCollider>();
+  if (m.shape == engine::PrimitiveType::Cylinder) {
+    collider->SetSize({1, 2, 1});
+    // A drum's skin across its top.
+    engine::GameObject& head = Child(o, "Head", {0, 1, 0});
+    head.transform().SetLocalScale({0.9f, 0.03f, 0.9f});
+    head.AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Cylinder, kSkin);
+  }
   auto* piece = o.AddComponent<PowerPiece>();
   piece->power = m.power;
   piece->clip = spec.clip;
@@ -37,6 +51,13 @@ PowerPiece* BuildPiece(engine::GameObject& station, const PowerMember& m, const 
   piece->gesture = m.gesture;
   // Pieces are numbered from 0 by place; the djembes' left one is 1.
   piece->key = m.sound == PowerSound::DjembeSide ? index + 1 : index;
+  // A stand from the floor to a piece that is held up.
+  const float gap = spec.position.y - spec.size.y / 2;
+  if (gap > 0.2f) {
+    engine::GameObject& stand = Child(station, o.name() + "Stand", {spec.position.x, gap / 2, spec.position.z});
+    stand.transform().SetLocalScale({0.14f, gap / 2, 0.14f});
+    stand.AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Cylinder, kStand);
+  }
   // The hand that shows where the touch landed, above the piece (in the station's scale).
   engine::GameObject& hand = Child(station, o.name() + "Hand", spec.position + engine::Vec3{0, spec.size.y / 2 + 0.25f, 0});
   hand.transform().SetLocalScale({0.4f, 0.4f, 0.4f});
@@ -67,7 +88,7 @@ void AddBeat(engine::GameObject& station, PowerMeterGame& game, PowerBeat beat) 
 MiniGame* BuildStation(engine::GameObject& station, const PowerMember& m) {
   if (m.bodySize.x > 0) {
     engine::GameObject& body = Child(station, "Body", m.bodyPosition);
-    body.transform().SetLocalScale(m.bodySize);
+    body.transform().SetLocalScale(ScaleFor(m.bodyShape, m.bodySize));
     body.AddComponent<engine::MeshRenderer>(m.bodyShape, m.bodyColor);
   }
   auto* game = station.AddComponent<PowerMeterGame>();

@@ -11,6 +11,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "minigames/InitialParameters.h"
+#include "minigames/MiniGameManager.h"
+#include "roles/IMusic.h"
 #include "minigames/power/PowerPiece.h"
 
 namespace {
@@ -64,10 +66,19 @@ void PowerMeterGame::PrepareSounds() {
     }
   }
   if (Metronom* click = metronom.Get()) click->gameObject().SetActive(true);
-  if (engine::AudioSource* loop = music.Get(); loop && loop->clip()) {
-    const GameManager* gm = GameManager::Instance();
-    if (!gm || gm->BGM()) loop->Play();
-  }
+  if (engine::AudioSource* loop = music.Get()) PlayLoop(*loop, random);
+}
+
+void PowerMeterGame::PlayLoop(engine::AudioSource& loop, engine::Random& random) {
+  // The loops are the layers of the song the studio plays now: one of them, as a backing.
+  std::vector<std::shared_ptr<engine::AudioClip>> clipMusic;
+  if (MiniGameManager* manager = MiniGameManager::Instance())
+    for (const auto& clip : manager->music().CurrentClips())
+      if (clip) clipMusic.push_back(clip);
+  if (clipMusic.empty()) return;
+  loop.SetClip(clipMusic[static_cast<size_t>(random.Range(0, static_cast<int>(clipMusic.size())))]);
+  const GameManager* gm = GameManager::Instance();
+  if (!gm || gm->BGM()) loop.Play();
 }
 
 void PowerMeterGame::Hit(PowerPiece& piece) {

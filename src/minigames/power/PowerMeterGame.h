@@ -11,6 +11,9 @@
 #include "minigames/power/PowerMember.h"
 
 class Metronom;
+namespace engine {
+class Random;
+}
 class PowerPiece;
 
 class PowerMeterGame : public MiniGame {
@@ -36,6 +39,7 @@ class PowerMeterGame : public MiniGame {
 
  private:
   void PrepareSounds();
+  void PlayLoop(engine::AudioSource& loop, engine::Random& random);
   void PlayHitSound(const PowerPiece& piece);
   void Complete();
 };
