@@ -60,6 +60,12 @@ const std::map<std::string, Option>& Options() {
          a.script = v;
          return !v.empty();
        }}},
+      {"--monkey", {true, [](StudioArgs& a, const std::string& v) {
+         long long n = 0;
+         if (!ToInt(v, 1, 1000000000, n)) return false;
+         a.monkey = static_cast<double>(n);
+         return true;
+       }}},
       {"--clock-start", {true, [](StudioArgs& a, const std::string& v) {
          const auto start = driver::ClockStart::Parse(v);
          if (start) a.clockStart = *start;
@@ -113,8 +119,12 @@ bool StudioArgs::Parse(const std::vector<std::string>& args, std::string& error)
     error = "--screenshot needs a window (leave out --headless)";
     return false;
   }
-  if (clockStart.kind != driver::ClockStart::Kind::Now && script.empty() && !listUi) {
-    error = "--clock-start needs --script or --list-ui";
+  if (monkey > 0 && (!script.empty() || listUi)) {
+    error = "--monkey plays on its own: leave out --script and --list-ui";
+    return false;
+  }
+  if (clockStart.kind != driver::ClockStart::Kind::Now && script.empty() && !listUi && monkey == 0) {
+    error = "--clock-start needs --script, --list-ui or --monkey";
     return false;
   }
   return true;
@@ -123,7 +133,8 @@ bool StudioArgs::Parse(const std::vector<std::string>& args, std::string& error)
 std::string StudioArgs::Usage() {
   return "usage: studio [--headless] [--data-dir DIR] [--seed N] [--frames N [--screenshot FILE]]\n"
          "              [--width W --height H] [--script FILE] [--list-ui] [--list-minigames]\n"
-         "              [--clock-start YYYY-MM-DDTHH:MM:SSZ|saved] [--stem-base http://HOST:PORT]\n";
+         "              [--clock-start YYYY-MM-DDTHH:MM:SSZ|saved] [--stem-base http://HOST:PORT]\n"
+         "              [--monkey SECONDS]\n";
 }
 
 std::filesystem::path StudioArgs::DataDir() const {

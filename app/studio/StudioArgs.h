@@ -12,6 +12,8 @@
 //   --list-ui              run the loading sequence headless on a copy of the data folder, print
 //                          the UI tree with paths (the folder itself is only read)
 //   --list-minigames       print each mini-game's name, family, chain and whether it is complete
+//   --monkey SECONDS       random taps, drags, pauses, clock moves and restarts for that
+//                          long, checking the game's promises after each (see driver/Monkey.h)
 //   --clock-start WHEN     with --script or --list-ui: the wall clock starts at WHEN, an ISO 8601
 //                          moment or "saved" (the last-seen stamp in the data folder)
 #include <cstdint>
@@ -34,6 +36,7 @@ struct StudioArgs {
   bool listUi = false;
   bool listMiniGames = false;
   driver::ClockStart clockStart;
+  double monkey = 0;  // seconds of random play; 0: none
   std::string stemBase;
 
   // False with a message in `error` for an unknown option or a bad value.

@@ -40,6 +40,7 @@ int RunDriver(const StudioArgs& args) {
   session.clockStart = args.clockStart;
   session.stemBase = args.stemBase;
   if (args.listUi) return driver::ScenarioCommandLine::ListUi(session, std::cout, std::cerr);
+  if (args.monkey > 0) return driver::ScenarioCommandLine::RunMonkey(session, args.monkey, std::cout, std::cerr);
   return driver::ScenarioCommandLine::RunScript(session, args.script, std::cout, std::cerr);
 }
 
@@ -85,6 +86,6 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (args.listMiniGames) return MiniGameListing::Print(StudioLauncher::AssetDir(), std::cout, std::cerr);
-  if (!args.script.empty() || args.listUi) return RunDriver(args);
+  if (!args.script.empty() || args.listUi || args.monkey > 0) return RunDriver(args);
   return RunGame(args);
 }

@@ -1,9 +1,11 @@
 #include "driver/ScenarioCommandLine.h"
 
+#include <fstream>
 #include <ostream>
 #include <random>
 #include <system_error>
 
+#include "driver/Monkey.h"
 #include "driver/PrefFixture.h"
 #include "driver/ScenarioParser.h"
 #include "driver/ScenarioRunner.h"
@@ -73,6 +75,27 @@ int ScenarioCommandLine::RunScript(const StudioSessionOptions& options, const st
   }
   out << "scenario: " << script.filename().string() << ": " << outcome.Describe() << "\n";
   return 0;
+}
+
+int ScenarioCommandLine::RunMonkey(const StudioSessionOptions& options, double seconds, std::ostream& out,
+                                   std::ostream& err) {
+  StudioSession session(options);
+  Monkey monkey(session, options.seed);
+  const auto finding = monkey.Run(std::chrono::duration<double>(seconds));
+  session.Quit();
+  const std::string seed = std::to_string(options.seed);
+  if (!finding) {
+    out << "monkey: " << monkey.stepsPlayed() << " steps in " << seconds << " s with seed " << seed
+        << ": every promise held\n";
+    return 0;
+  }
+  const std::string scenario = finding->Scenario(options.seed);
+  const std::string file = "monkey-finding-" + seed + ".scenario";
+  std::ofstream(file) << scenario;
+  err << "studio: monkey (seed " << seed << ") after " << finding->steps.size() << " steps: " << finding->why
+      << "\nthe steps, as a scenario (written to " << file << "):\n"
+      << scenario;
+  return 1;
 }
 
 int ScenarioCommandLine::ListUi(const StudioSessionOptions& options, std::ostream& out, std::ostream& err) {

@@ -13,6 +13,9 @@ class ScenarioCommandLine {
  public:
   static int RunScript(const StudioSessionOptions& options, const std::filesystem::path& script, std::ostream& out,
                        std::ostream& err);
+  // Plays random steps for `seconds` of real time (see Monkey). On a finding, prints why and the
+  // scenario that replays it, writes that scenario to monkey-finding-SEED.scenario and returns 1.
+  static int RunMonkey(const StudioSessionOptions& options, double seconds, std::ostream& out, std::ostream& err);
   // Runs the loading sequence on a copy of the data folder (the folder itself is only read),
   // then prints the UI tree with paths.
   static int ListUi(const StudioSessionOptions& options, std::ostream& out, std::ostream& err);
