@@ -63,9 +63,13 @@ std::string Monkey::Check() {
   if (auto* gm = engine.scene().FindObjectOfType<GameManager>(true); gm && gm->Money() < 0)
     return "money is negative (" + gm->Money().ToString() + ")";
   auto* ui = engine.scene().FindObjectOfType<UIManager>(true);
-  blockedSeconds_ = ui && ui->doneLoad && ui->blocking() ? blockedSeconds_ + kStepWait : 0;
-  if (blockedSeconds_ > kLongestBlock)
-    return "the input blocker has been up for " + std::to_string(static_cast<int>(blockedSeconds_)) + " s";
+  const double now = engine.time().unscaledTime;
+  if (!ui || !ui->doneLoad || !ui->blocking() || now < blockedSince_) {  // a relaunch starts its time again
+    blockedSince_ = now;
+    return {};
+  }
+  if (now - blockedSince_ > kLongestBlock)
+    return "the input blocker has been up for " + std::to_string(static_cast<int>(now - blockedSince_)) + " s";
   return {};
 }
 

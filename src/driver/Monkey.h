@@ -43,7 +43,7 @@ class Monkey {
   ScenarioRunner runner_;
   std::mt19937_64 random_;
   std::vector<std::string> played_;
-  double blockedSeconds_ = 0;  // game time the blocker has been up without a break
+  double blockedSince_ = 0;  // when the blocker was last seen down (seconds since launch)
 };
 
 }  // namespace driver
