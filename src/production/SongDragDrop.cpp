@@ -1,14 +1,9 @@
 #include "production/SongDragDrop.h"
 
-#include "common/Vibration.h"
 #include "production/ProductionTimeline.h"
-#include "screens/UIManager.h"
+#include "production/ScreenCalls.h"
 
 namespace {
-void Click() {
-  UIManager::PlaySfx(SFX::ACCEPT);
-  Vibration::Vibrate(25);
-}
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
@@ -49,13 +44,13 @@ void SongDragDrop::EnableUI() {
 }
 
 void SongDragDrop::MoveToHire() {
-  Click();
+  ScreenCalls::Click();
   if (ProductionTimeline* t = owner.Get()) t->Notify(t->goToHire);
 }
 
 void SongDragDrop::OnBeginDrag(engine::ui::PointerEventData&) {
   if (timeline || cardLocked()) return;
-  Click();
+  ScreenCalls::Click();
   ProductionTimeline* t = owner.Get();
   if (t) t->Notify(t->pickedUp);
   if (rect) rect->sizeDelta = startSize;
@@ -119,7 +114,7 @@ void SongDragDrop::Land(SongDragDrop& card) {
 
 void SongDragDrop::OnEndDrag(engine::ui::PointerEventData&) {
   if (timeline || cardLocked()) return;
-  Click();
+  ScreenCalls::Click();
   SetFaded(false);
   ProductionTimeline* t = owner.Get();
   if (!drop) {

@@ -7,6 +7,11 @@
 class ISongScreens {
  public:
   virtual ~ISongScreens() = default;
+  // Built once by the loading sequence, after the songs and the catalogue are in.
+  virtual void InitSongScreens() = 0;
+  // Entering the hiring screen (money, locks, musicians, its tutorial) and the song maker.
+  virtual void OpenHiring() = 0;
+  virtual void OpenSongMaker() = 0;
   // Refreshed by each payout tick while their screen is open.
   virtual void RefreshHiring() = 0;
   virtual void RefreshSongMaker() = 0;
@@ -22,6 +27,9 @@ class ISongScreens {
 // No song screens: nothing to refresh and no pointer shown.
 class NullSongScreens : public ISongScreens, public NullRole<NullSongScreens> {
  public:
+  void InitSongScreens() override {}
+  void OpenHiring() override {}
+  void OpenSongMaker() override {}
   void RefreshHiring() override {}
   void RefreshSongMaker() override {}
   void SongLabEnableUI() override {}

@@ -64,8 +64,6 @@ GameObject* BuildRaycast(Scene& scene, Transform* parent) {
 GameObject* BuildPlaceholders(Scene& scene, Transform* parent, const std::string& name) {
   GameObject& root = NewScreen(scene, parent, name);
   if (name == "Gameplay" || name == "Result") root.AddComponent<PlaceholderStateScreen>();
-  else if (name == "Hiring") root.AddComponent<UIHiring>();
-  else if (name == "SongMaker") root.AddComponent<UISongMaker>();
   root.SetActive(false);
   return &root;
 }

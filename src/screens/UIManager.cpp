@@ -107,12 +107,11 @@ void UIManager::Switch(UISTATE state) {
       Show(settings);
       break;
     case UISTATE::HIRING:
-      if (uiHiring) uiHiring->EnableUI();
       Show(hire);
-      if (uiHiring) uiHiring->CheckTutorial();
+      roles.songScreens->OpenHiring();
       break;
     case UISTATE::SONGLAB:
-      if (uiSongLab) uiSongLab->EnableUI();
+      roles.songScreens->OpenSongMaker();
       Show(songLab);
       roles.music->StopPlaying();
       break;
@@ -280,9 +279,7 @@ engine::Routine UIManager::Preload() {
   Find(uiTransition, transition);
   Find(uiCurrentSong, currentSong);
   if (UICurrentSong* panel = uiCurrentSong.Get()) panel->music = roles.music;
-  Find(uiHiring, hire);
   Find(uiTutorial, tutorial);
-  Find(uiSongLab, songLab);
   Find(uiOfflineIncome, offlineIncome);
   AddBar(0.1f);
   roles.miniGames->Init();
@@ -297,8 +294,7 @@ engine::Routine UIManager::Preload() {
   AddBar(0.1f);
   if (uiSettings) uiSettings->Init();
   if (uiMenu) uiMenu->Init();
-  if (uiSongLab) uiSongLab->Init();
-  if (uiHiring) uiHiring->Init();
+  roles.songScreens->InitSongScreens();
   AddBar(0.1f);
   co_await engine::WaitSeconds{1};
 

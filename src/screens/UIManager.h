@@ -24,13 +24,11 @@
 #include "roles/IStudioWorld.h"
 #include "roles/IWorldScreens.h"
 #include "screens/UICurrentSong.h"
-#include "screens/UIHiring.h"
 #include "screens/UILevelUp.h"
 #include "screens/UILeave.h"
 #include "screens/UILoading.h"
 #include "screens/UIOfflineIncome.h"
 #include "screens/UISettings.h"
-#include "screens/UISongMaker.h"
 #include "screens/StateScreen.h"
 #include "screens/UITransition.h"
 #include "screens/UITutorial.h"
@@ -61,8 +59,6 @@ class UIManager : public SceneSingleton<UIManager>,
   engine::Ref<UITransition> uiTransition;
   engine::Ref<UIOfflineIncome> uiOfflineIncome;
   engine::Ref<UICurrentSong> uiCurrentSong;
-  engine::Ref<UIHiring> uiHiring;
-  engine::Ref<UISongMaker> uiSongLab;
   engine::Ref<UITutorial> uiTutorial;
 
   UISTATE currState = UISTATE::MENU;

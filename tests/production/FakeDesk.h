@@ -28,6 +28,7 @@ class FakeDesk : public SongDesk {
       for (Job job : kAllJobs) {
         s.names[static_cast<size_t>(Index(job))] = "Name" + std::to_string(Index(job));
         s.prices[static_cast<size_t>(Index(job))] = 100 * k + Index(job);
+        s.portraits[static_cast<size_t>(Index(job))] = engine::Color::Hex(0x8FA8E0 + 0x101010 * static_cast<uint32_t>(Index(job)));
       }
       s.fansIncrement = 60 * k;
       s.moneyReward = 5 * k;

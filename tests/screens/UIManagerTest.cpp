@@ -27,7 +27,7 @@ TEST_F(UIManagerTest, LoadingSequenceEndsInTheStudioWithTheBarFull) {
   EXPECT_TRUE(Shown(ui->mainMenu));
   EXPECT_TRUE(ui->uiMenu && ui->uiMenu->initialized());
   EXPECT_TRUE(ui->uiSettings && ui->uiLeave && ui->uiLevelUp && ui->uiTransition && ui->uiOfflineIncome &&
-              ui->uiTutorial && ui->uiGameplay && ui->uiResult && ui->uiHiring && ui->uiSongLab && ui->uiCurrentSong);
+              ui->uiTutorial && ui->uiGameplay && ui->uiResult && ui->hire && ui->songLab && ui->uiCurrentSong);
 }
 
 TEST_F(UIManagerTest, TheBarFillsInStepsWhileLoading) {

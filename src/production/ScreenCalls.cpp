@@ -1,0 +1,23 @@
+#include "production/ScreenCalls.h"
+
+#include "economy/Vibration.h"
+#include "screens/UIManager.h"
+
+namespace ScreenCalls {
+
+void Click() {
+  UIManager::PlaySfx(SFX::ACCEPT);
+  Vibration::Vibrate(25);
+}
+
+void Sound(SFX sfx) { UIManager::PlaySfx(sfx); }
+
+void SwitchState(UISTATE state, float delay) {
+  if (UIManager* screens = UIManager::instance.Get()) screens->UIState(state, delay);
+}
+
+void StartTransition(int32_t loadStage, float delay) {
+  if (UIManager* screens = UIManager::instance.Get()) screens->StartTransition(loadStage, delay);
+}
+
+}  // namespace ScreenCalls
