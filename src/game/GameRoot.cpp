@@ -25,9 +25,10 @@ void GameRoot::Connect(const MainSceneParts& parts) {
   GameManager& game = *parts.game;
   UIManager& screens = *parts.screens;
   ConnectWorld(game, *parts.resources, parts.world);
-  // Left for its own feature: the song screens (songScreens) join the economy here.
   if (parts.songs) game.roles.songs = parts.songs;
   game.roles.screens = &screens;
+  songScreens_ = std::make_unique<SongScreens>(screens);
+  game.roles.songScreens = songScreens_.get();
   if (parts.ads) game.roles.ads = parts.ads;
   game.roles.analytics = &analytics_;
   game.roles.display = &display_;
@@ -46,7 +47,7 @@ void GameRoot::Connect(const MainSceneParts& parts) {
     playlistScreens_ = std::make_shared<UiPlaylistScreens>(screens);
     parts.music->SetScreens(playlistScreens_);
   }
-  // Left for its own feature: the song screens (songScreens).
+  ui.songScreens = songScreens_.get();
 
   // Last, so the mini-games get the music and ads connected above.
   if (parts.miniGames) ConnectMiniGames(*parts.miniGames, game, screens, parts.world);

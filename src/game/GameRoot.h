@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "game/EngineDisplay.h"
 #include "game/KitAnalyticsEvents.h"
+#include "production/SongScreens.h"
 #include "world/StudioWorld.h"
 
 class AdsManager;
@@ -57,4 +58,5 @@ class GameRoot : public engine::Component {
   EngineDisplay display_;
   KitAnalyticsEvents analytics_;
   std::shared_ptr<PlaylistScreens> playlistScreens_;
+  std::unique_ptr<SongScreens> songScreens_;
 };

@@ -17,6 +17,7 @@
 #include "minigames/MiniGameManager.h"
 #include "minigames/MiniGameTemplates.h"
 #include "kit/core/Bootstrap.h"
+#include "production/ProductionTemplates.h"
 #include "screens/ScreenTemplates.h"
 #include "screens/UIManager.h"
 #include "screens/menu/MenuTemplate.h"
@@ -52,11 +53,11 @@ void StudioGame::AddSystems(engine::Engine& engine, StudioGameOptions& options) 
 
 void StudioGame::RegisterTemplates(engine::Templates& templates) {
   ScreenTemplates::Register(templates);
+  ProductionTemplates::Register(templates);
   RegisterMenuTemplates(templates);
   StudioWorld::RegisterTemplates(templates);
   // After the screens: the in-game and result screens replace their placeholders.
   MiniGameTemplates::Register(templates);
-  // Left for their own features: the songs screens (their content of "Hiring" and "SongMaker").
 }
 
 void StudioGame::RegisterScenes(engine::Engine& engine, bool withContainer, const std::string& stemBase) {

@@ -48,7 +48,6 @@ void UIHiring::Init(SongDesk& songs) {
     for (Job job : kAllJobs) {
       SongButton& button = *buttons[static_cast<size_t>(Index(job))][static_cast<size_t>(i)];
       button.bought = [this] {
-        if (moneyChanged) moneyChanged();
         CheckLocked();
         Refresh();
       };

@@ -44,8 +44,6 @@ class UIHiring : public engine::Component {
   SongDesk* desk = nullptr;
   // Builds the banner and the container of the song at a position (the template's page).
   std::function<void(UIHiring&, int32_t position)> buildPage;
-  // Money was spent here: the main menu's money line follows.
-  std::function<void()> moneyChanged;
 
   void Init(SongDesk& songs);
   void EnableUI();

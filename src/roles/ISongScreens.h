@@ -7,11 +7,12 @@
 class ISongScreens {
  public:
   virtual ~ISongScreens() = default;
-  // Built once by the loading sequence, after the songs and the catalogue are in.
-  virtual void InitSongScreens() = 0;
-  // Entering the hiring screen (money, locks, musicians, its tutorial) and the song maker.
-  virtual void OpenHiring() = 0;
-  virtual void OpenSongMaker() = 0;
+  // Built once by the loading sequence, after the songs and the catalogue are in; then entering
+  // the hiring screen (money, locks, musicians, its tutorial) and the song maker. Stand-ins that
+  // only count refreshes may leave these out.
+  virtual void InitSongScreens() {}
+  virtual void OpenHiring() {}
+  virtual void OpenSongMaker() {}
   // Refreshed by each payout tick while their screen is open.
   virtual void RefreshHiring() = 0;
   virtual void RefreshSongMaker() = 0;
@@ -27,9 +28,6 @@ class ISongScreens {
 // No song screens: nothing to refresh and no pointer shown.
 class NullSongScreens : public ISongScreens, public NullRole<NullSongScreens> {
  public:
-  void InitSongScreens() override {}
-  void OpenHiring() override {}
-  void OpenSongMaker() override {}
   void RefreshHiring() override {}
   void RefreshSongMaker() override {}
   void SongLabEnableUI() override {}
