@@ -39,6 +39,15 @@ GameObject& Bubble(GameObject& parent, TalkPanels& talk, const std::string& text
   return b;
 }
 
+ui::Canvas* Lift(GameObject& object, bool lifted, int order) {
+  ui::Canvas* lift = object.GetComponent<ui::Canvas>();
+  if (!lift && lifted) lift = object.AddComponent<ui::Canvas>();
+  if (!lift) return nullptr;
+  lift->overrideSorting = lifted;
+  lift->sortingOrder = order;
+  return lifted ? lift : nullptr;
+}
+
 GameObject& TutorialOverlay(GameObject& root) {
   ui::RectTransform* overlay = ui::CreateRect(root, "Tutorial");
   overlay->Stretch();

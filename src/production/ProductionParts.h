@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "production/TalkPanels.h"
@@ -16,6 +17,9 @@ namespace ProductionParts {
 // button, added to `talk` as panel k with its authored text.
 engine::GameObject& Bubble(engine::GameObject& parent, TalkPanels& talk, const std::string& text, engine::Vec2 position,
                            bool showsNext = true);
+// Lifts `object` above a tutorial's dimming (a sorting override of `order`) or lets it down;
+// the lifting canvas while lifted, else null.
+engine::ui::Canvas* Lift(engine::GameObject& object, bool lifted, int order);
 // A full-screen "Tutorial" overlay with its dimming "Dim", hidden.
 engine::GameObject& TutorialOverlay(engine::GameObject& root);
 // A cover that swallows touches, with a lock and a line ("" for none).

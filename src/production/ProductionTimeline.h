@@ -30,8 +30,9 @@ class ProductionTimeline : public engine::Component {
   std::function<void()> pickedUp;
   // A card went home (the song maker's all-places hint hides).
   std::function<void()> wentHome;
-  // A locked card's go-to-hiring button.
-  std::function<void()> goToHire;
+  // A locked card's hire button (the song maker goes to the hiring screen, the song-lab tab
+  // opens its hire pop-up for that musician).
+  std::function<void(Job)> goToHire;
 
   // Resets every card (the panel does it after each hire and page change).
   void ResetCards();

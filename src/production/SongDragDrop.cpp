@@ -45,7 +45,8 @@ void SongDragDrop::EnableUI() {
 
 void SongDragDrop::MoveToHire() {
   ScreenCalls::Click();
-  if (ProductionTimeline* t = owner.Get()) t->Notify(t->goToHire);
+  if (ProductionTimeline* t = owner.Get())
+    if (t->goToHire) t->goToHire(job);
 }
 
 void SongDragDrop::OnBeginDrag(engine::ui::PointerEventData&) {

@@ -1,7 +1,9 @@
 #include "production/SongScreens.h"
 
 #include "production/SongManagerDesk.h"
+#include "production/ProductionTemplates.h"
 #include "production/UIHiring.h"
+#include "production/UISongLab.h"
 #include "production/UISongMaker.h"
 #include "screens/UIManager.h"
 #include "songs/KestruneManager.h"
@@ -31,6 +33,20 @@ void SongScreens::InitSongScreens() {
     maker->Init(*desk_);
   }
   if (UIHiring* h = hiring_.Get()) h->Init(*desk_);
+  BuildSongLab(*screens);
+}
+
+void SongScreens::BuildSongLab(UIManager& screens) {
+  engine::GameObject* content = screens.mainMenu ? screens.mainMenu->Find("Tabs/SongLab/Panel/Content") : nullptr;
+  if (!content) return;
+  UISongLab* lab = content->GetComponent<UISongLab>();
+  if (!lab) lab = ProductionTemplates::BuildSongLab(*content);
+  songLab_.Reset(lab);
+  lab->songsChanged = [this] {
+    if (UIHiring* h = hiring_.Get()) h->CheckLocked();
+  };
+  lab->InitSong(*desk_);
+  if (UIMenu* menu = screens.uiMenu.Get()) menu->uiSongLab.Reset(lab);
 }
 
 void SongScreens::OpenHiring() {
@@ -54,7 +70,19 @@ void SongScreens::RefreshSongMaker() {
   if (UISongMaker* maker = songMaker_.Get()) maker->EnableUI();
 }
 
-void SongScreens::SongLabEnableUI() {}
-void SongScreens::SongLabCheckTutorial(int32_t) {}
-bool SongScreens::SongLabPointerShown() const { return false; }
-void SongScreens::HideSongLabPointer() {}
+void SongScreens::SongLabEnableUI() {
+  if (UISongLab* lab = songLab_.Get()) lab->EnableUI();
+}
+
+void SongScreens::SongLabCheckTutorial(int32_t id) {
+  if (UISongLab* lab = songLab_.Get()) lab->CheckTutorial(id);
+}
+
+bool SongScreens::SongLabPointerShown() const {
+  UISongLab* lab = songLab_.Get();
+  return lab && lab->PointerShown();
+}
+
+void SongScreens::HideSongLabPointer() {
+  if (UISongLab* lab = songLab_.Get()) lab->HidePointers();
+}

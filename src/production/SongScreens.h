@@ -11,6 +11,7 @@
 class UIManager;
 class UIHiring;
 class UISongMaker;
+class UISongLab;
 
 class SongScreens final : public ISongScreens {
  public:
@@ -31,11 +32,15 @@ class SongScreens final : public ISongScreens {
 
   UIHiring* hiring() const { return hiring_.Get(); }
   UISongMaker* songMaker() const { return songMaker_.Get(); }
+  UISongLab* songLab() const { return songLab_.Get(); }
   SongDesk* desk() const { return desk_.get(); }
 
  private:
+  // The tab is built into the main menu's song-lab content, once the menu exists.
+  void BuildSongLab(UIManager& screens);
   engine::Ref<UIManager> screens_;
   std::unique_ptr<SongDesk> desk_;
   engine::Ref<UIHiring> hiring_;
   engine::Ref<UISongMaker> songMaker_;
+  engine::Ref<UISongLab> songLab_;
 };

@@ -19,10 +19,18 @@ namespace {
 constexpr std::array<const char*, kJobs> kLaneNames{"Vocal", "Guitar", "Piano", "Drums"};
 constexpr std::array<int, kJobs> kLaneIcons{engine::icon::kMicrophone, engine::icon::kNote, engine::icon::kNote,
                                              engine::icon::kStar};
-constexpr float kLaneTop = 230;
-constexpr float kLaneStep = 92;
+constexpr float kLaneStep = 88;
 constexpr float kSlotX = 105;
 constexpr Vec2 kCardSize{316, 74};
+constexpr Vec2 kSmallCardSize{152, 74};
+
+// The lanes from the top, then the cards' homes below them.
+float LaneTop(Homes homes) { return Height(homes) * 0.5f - 52; }
+Vec2 Home(Homes homes, int i) {
+  const float below = LaneTop(homes) - kLaneStep * 4 - 8;
+  if (homes == Homes::Row) return {-243.0f + 162.0f * static_cast<float>(i), below};
+  return {i % 2 == 0 ? -166.0f : 166.0f, below - 90.0f * static_cast<float>(i / 2)};
+}
 
 ui::Image* Plain(GameObject& parent, const std::string& name, engine::Color color, Vec2 position, Vec2 size,
                  float radius) {
@@ -45,8 +53,8 @@ ui::Image* Wave(GameObject& parent, int seed) {
   return band;
 }
 
-SongDragDrop* Card(GameObject& parent, ProductionTimeline& owner, Job job, Vec2 home) {
-  ui::Image* face = ui::CreateImage(parent, kLaneNames[Index(job)], Theme::panel, home, kCardSize, Theme::radiusSmall);
+SongDragDrop* Card(GameObject& parent, ProductionTimeline& owner, Job job, Vec2 home, Vec2 size) {
+  ui::Image* face = ui::CreateImage(parent, kLaneNames[Index(job)], Theme::panel, home, size, Theme::radiusSmall);
   GameObject& c = face->gameObject();
   auto* group = c.AddComponent<ui::CanvasGroup>();
   ui::Image* icon = Artwork::Portrait(c, "Icon", {}, 58);
@@ -59,10 +67,16 @@ SongDragDrop* Card(GameObject& parent, ProductionTimeline& owner, Job job, Vec2 
   name->rectTransform().SetOffsets({80, -32}, {-10, -4});
   ui::Image* wave = Wave(c, Index(job));
 
-  ui::Image* cover = ui::CreateImage(c, "Locked", Theme::disabled.WithAlpha(0.92f), {}, kCardSize, Theme::radiusSmall);
+  ui::Image* cover = ui::CreateImage(c, "Locked", Theme::disabled.WithAlpha(0.92f), {}, size, Theme::radiusSmall);
   cover->rectTransform().Stretch();
-  Theme::Icon(cover->gameObject(), "Lock", engine::icon::kLock, {-110, 0}, 40, Theme::textLight)->raycastTarget = false;
-  ui::Button* gotoHire = Theme::SecondaryButton(cover->gameObject(), "GoToHire", "Hire", {70, 0}, {150, 56});
+  ui::Image* lock = Theme::Icon(cover->gameObject(), "Lock", engine::icon::kLock, {}, 36, Theme::textLight);
+  lock->raycastTarget = false;
+  lock->rectTransform().SetAnchor({0, 0.5f});
+  lock->rectTransform().anchoredPosition = {28, 0};
+  ui::Button* gotoHire = Theme::SecondaryButton(cover->gameObject(), "GoToHire", "Hire", {}, {100, 56});
+  auto* hireRect = gotoHire->gameObject().GetComponent<ui::RectTransform>();
+  hireRect->SetAnchors({0, 0}, {1, 1});
+  hireRect->SetOffsets({54, 9}, {-8, -9});
 
   auto* card = c.AddComponent<SongDragDrop>();
   card->rect.Reset(&face->rectTransform());
@@ -74,23 +88,26 @@ SongDragDrop* Card(GameObject& parent, ProductionTimeline& owner, Job job, Vec2 
   card->job = job;
   card->owner.Reset(&owner);
   card->pos = home;
-  card->startSize = kCardSize;
+  card->startSize = size;
   return card;
 }
 
 }  // namespace
 
-ProductionTimeline* Build(GameObject& parent, Vec2 position) {
-  ui::Image* root = Plain(parent, "Timeline", Theme::panelInset, position, {kWidth, kHeight}, Theme::radiusPanel * 0.6f);
+float Height(Homes homes) { return homes == Homes::Row ? 480.0f : 560.0f; }
+
+ProductionTimeline* Build(GameObject& parent, Vec2 position, Homes homes) {
+  const float height = Height(homes);
+  ui::Image* root = Plain(parent, "Timeline", Theme::panelInset, position, {kWidth, height}, Theme::radiusPanel * 0.6f);
   GameObject& r = root->gameObject();
   auto* timeline = r.AddComponent<ProductionTimeline>();
   timeline->dimmerColor = {Theme::primary.WithAlpha(0.55f), Theme::decline.WithAlpha(0.6f), Theme::panel};
   timeline->waveColor = {Theme::panelEdge, Theme::accentSoft};
 
-  ui::RectTransform* lanes = ui::CreateRect(r, "Lanes", {}, {kWidth, kHeight});
+  ui::RectTransform* lanes = ui::CreateRect(r, "Lanes", {}, {kWidth, height});
   for (Job job : kAllJobs) {
     const int i = Index(job);
-    const float y = kLaneTop - kLaneStep * static_cast<float>(i);
+    const float y = LaneTop(homes) - kLaneStep * static_cast<float>(i);
     ui::RectTransform* lane = ui::CreateRect(lanes->gameObject(), kLaneNames[i], {0, y}, {kWidth, 84});
     GameObject& l = lane->gameObject();
     Theme::Icon(l, "Icon", kLaneIcons[i], {-290, 0}, 40, Theme::accent)->raycastTarget = false;
@@ -114,11 +131,10 @@ ProductionTimeline* Build(GameObject& parent, Vec2 position) {
     timeline->songDrop.emplace_back(slot);
   }
 
-  ui::RectTransform* cards = ui::CreateRect(r, "Cards", {}, {kWidth, kHeight});
+  ui::RectTransform* cards = ui::CreateRect(r, "Cards", {}, {kWidth, height});
   for (Job job : kAllJobs) {
     const int i = Index(job);
-    const Vec2 home{i % 2 == 0 ? -166.0f : 166.0f, -150.0f - 90.0f * static_cast<float>(i / 2)};
-    SongDragDrop* card = Card(cards->gameObject(), *timeline, job, home);
+    SongDragDrop* card = Card(cards->gameObject(), *timeline, job, Home(homes, i), homes == Homes::Row ? kSmallCardSize : kCardSize);
     card->dragText = timeline->songDrop[static_cast<size_t>(i)]->dragText;
     timeline->songDrag.emplace_back(card);
   }

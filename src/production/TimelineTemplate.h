@@ -9,11 +9,14 @@
 namespace TimelineTemplate {
 
 inline constexpr float kWidth = 660;
-inline constexpr float kHeight = 560;
+
+// Where the cards wait: two by two under the lanes, or a row of four (a shorter timeline).
+enum class Homes { TwoByTwo, Row };
+float Height(Homes homes);
 
 // The timeline "Timeline" centred at `position` in `parent`; lanes "Lanes/<Job>/Slot", cards
 // "Cards/<Job>" (each with "Icon", "Name", "Wave" and "Locked" with its "GoToHire" button).
-ProductionTimeline* Build(engine::GameObject& parent, engine::Vec2 position);
+ProductionTimeline* Build(engine::GameObject& parent, engine::Vec2 position, Homes homes = Homes::TwoByTwo);
 // The card's musician look: portrait colour, name and whether the cover shows.
 void ShowMusician(SongDragDrop& card, engine::Color portrait, const std::string& name, bool hired);
 

@@ -3,6 +3,7 @@
 #include "economy/BigIntegerFormatter.h"
 #include "economy/GameManager.h"
 #include "engine/ui/UiTweens.h"
+#include "production/ProductionParts.h"
 #include "production/ScreenCalls.h"
 
 namespace {
@@ -168,12 +169,6 @@ void UIHiring::NextTutorial(int id) {
 void UIHiring::SkipType(int id) { talk.Skip(id); }
 
 void UIHiring::Lift(engine::GameObject* target) {
-  if (canvas) canvas->overrideSorting = false;
-  canvas.Reset(nullptr);
-  if (!target) return;
-  engine::ui::Canvas* lift = target->GetComponent<engine::ui::Canvas>();
-  if (!lift) lift = target->AddComponent<engine::ui::Canvas>();
-  lift->overrideSorting = true;
-  lift->sortingOrder = 1;
-  canvas.Reset(lift);
+  if (canvas) ProductionParts::Lift(canvas->gameObject(), false, 1);
+  canvas.Reset(target ? ProductionParts::Lift(*target, true, 1) : nullptr);
 }

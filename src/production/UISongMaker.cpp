@@ -5,6 +5,7 @@
 #include "economy/BigIntegerFormatter.h"
 #include "economy/GameManager.h"
 #include "production/Artwork.h"
+#include "production/ProductionParts.h"
 #include "production/ScreenCalls.h"
 #include "production/TimelineTemplate.h"
 #include "roles/IMusic.h"
@@ -40,7 +41,7 @@ void UISongMaker::Init(SongDesk& songs) {
     t->desk = &songs;
     t->changed = [this] { CanPublish(); };
     t->wentHome = [this] { SetShown(allPlace, false); };
-    t->goToHire = [this] {
+    t->goToHire = [this](Job) {
       Close();
       ScreenCalls::SwitchState(UISTATE::HIRING, 0.5f);
     };
@@ -192,12 +193,5 @@ void UISongMaker::NextTutorial(int id) {
 void UISongMaker::SkipType(int id) { talk.Skip(id); }
 
 void UISongMaker::LiftPublish(bool lifted) {
-  if (!publish) return;
-  engine::ui::Canvas* lift = publish->gameObject().GetComponent<engine::ui::Canvas>();
-  if (!lift && lifted) lift = publish->gameObject().AddComponent<engine::ui::Canvas>();
-  if (lift) {
-    lift->overrideSorting = lifted;
-    lift->sortingOrder = 6;
-  }
-  canvas.Reset(lifted ? lift : nullptr);
+  if (publish) canvas.Reset(ProductionParts::Lift(publish->gameObject(), lifted, 6));
 }

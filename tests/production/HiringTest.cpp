@@ -14,16 +14,10 @@ namespace {
 class HiringTest : public ProductionFixture {
  protected:
   void Open(int64_t money, int songs = 3, bool tutorial = false) {
-    UserData record;
-    record.tutorial = false;
-    record.tutorialHiring = tutorial;
-    record.money = BigInteger(money);
-    record.Save();
-    record.SaveBigInteger();
-    gm = GameManager::Instance();
-    gm->StartRoutine(gm->Preload());
-    ASSERT_TRUE(host.RunUntil([this] { return gm->doneLoad; }, 1.0));
-    gm->nextPayoutTime = 1e9f;
+    LoadRecord([&](UserData& record) {
+      record.tutorialHiring = tutorial;
+      record.money = BigInteger(money);
+    });
     desk = FakeDesk(songs);
     engine::GameObject* root = ProductionTemplates::BuildHiring(host.scene(), &canvas->transform());
     screen = root->GetComponent<UIHiring>();
@@ -46,7 +40,6 @@ class HiringTest : public ProductionFixture {
     return true;
   }
 
-  GameManager* gm = nullptr;
   FakeDesk desk;
   UIHiring* screen = nullptr;
 };

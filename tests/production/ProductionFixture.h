@@ -3,9 +3,12 @@
 // screens driven by pointer and taps as a player would.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "economy/GameManager.h"
+#include "economy/UserData.h"
 #include "engine/testing/TestHost.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSystem.h"
@@ -21,6 +24,19 @@ class ProductionFixture : public testing::Test {
   }
   void TearDown() override { engine::ui::SetUiFrameStepper(nullptr); }
 
+  // A record past the first-run tutorial, edited, saved and loaded by the game manager (whose
+  // payouts then wait, so the tests count every coin).
+  void LoadRecord(const std::function<void(UserData&)>& edit) {
+    UserData record;
+    record.tutorial = false;
+    edit(record);
+    record.Save();
+    record.SaveBigInteger();
+    gm = GameManager::Instance();
+    gm->StartRoutine(gm->Preload());
+    ASSERT_TRUE(host.RunUntil([this] { return gm->doneLoad; }, 1.0));
+    gm->nextPayoutTime = 1e9f;
+  }
   engine::Engine& engine() { return host.engine(); }
   engine::GameObject& root() { return canvas->gameObject(); }
   void Drag(const std::string& from, const std::string& to) {
@@ -34,4 +50,5 @@ class ProductionFixture : public testing::Test {
 
   engine::TestHost host;
   engine::ui::Canvas* canvas = nullptr;
+  GameManager* gm = nullptr;
 };

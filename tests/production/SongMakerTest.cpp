@@ -16,15 +16,10 @@ const char* kLane[kJobs] = {"Vocal", "Guitar", "Piano", "Drums"};
 class SongMakerTest : public ProductionFixture {
  protected:
   void Open(bool tutorial = false) {
-    UserData record;
-    record.tutorial = false;
-    record.tutorialSongLab = tutorial;
-    record.tutorialHiring = tutorial;
-    record.Save();
-    gm = GameManager::Instance();
-    gm->StartRoutine(gm->Preload());
-    ASSERT_TRUE(host.RunUntil([this] { return gm->doneLoad; }, 1.0));
-    gm->nextPayoutTime = 1e9f;
+    LoadRecord([&](UserData& record) {
+      record.tutorialSongLab = tutorial;
+      record.tutorialHiring = tutorial;
+    });
     engine::GameObject* root = ProductionTemplates::BuildSongMaker(host.scene(), &canvas->transform());
     screen = root->GetComponent<UISongMaker>();
     screen->published = [this] { ++publishes; };
@@ -39,7 +34,6 @@ class SongMakerTest : public ProductionFixture {
            std::string("Canvas/SongMaker/Panel/Timeline/Lanes/") + lane + "/Slot");
   }
 
-  GameManager* gm = nullptr;
   FakeDesk desk{4};
   UISongMaker* screen = nullptr;
   int publishes = 0;

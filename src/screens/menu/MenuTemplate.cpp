@@ -396,8 +396,8 @@ engine::GameObject* MenuTemplate::Build(engine::Scene& scene, engine::Transform*
   GameObject& statisticTab = menu->menuTab[1]->gameObject();
   GameObject& songLabTab = menu->menuTab[2]->gameObject();
   // The song lab fills its own tab; until then it shows an empty panel with its title.
-  ui::Image* songLab = Theme::Panel(songLabTab, "Panel", {0, -56}, {700, 700}, data.tabs[2]);
-  ui::CreateRect(songLab->gameObject(), "Content", {0, -46}, {660, 580});
+  ui::Image* songLab = Theme::Panel(songLabTab, "Panel", {0, -20}, {700, 800}, data.tabs[2]);
+  ui::CreateRect(songLab->gameObject(), "Content", {0, -10}, {660, 680});
 
   BuildTabBar(root, *menu);
   BuildTopBar(root, *menu);
