@@ -1,6 +1,6 @@
 #include "production/ScreenCalls.h"
 
-#include "economy/Vibration.h"
+#include "common/Vibration.h"
 #include "screens/UIManager.h"
 
 namespace ScreenCalls {

@@ -2,7 +2,7 @@
 // What the production screens ask of the screen manager and the device: the button click (its
 // sound and a 25 ms pulse), a screen-state change and the black transition. Without a screen
 // manager (a screen on its own in a tool or a test) a state change is dropped.
-#include "economy/UISTATE.h"
+#include "common/UISTATE.h"
 #include "audio/SFX.h"
 
 namespace ScreenCalls {

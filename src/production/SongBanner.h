@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "economy/UISTATE.h"
+#include "common/UISTATE.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Animator.h"

@@ -1,7 +1,7 @@
 #include "production/SongCreator.h"
 
 #include "economy/BigIntegerFormatter.h"
-#include "economy/Chronos.h"
+#include "common/Chronos.h"
 #include "economy/GameManager.h"
 #include "engine/core/Log.h"
 #include "production/Artwork.h"

@@ -1,6 +1,6 @@
 #include "production/UISongLab.h"
 
-#include "economy/Chronos.h"
+#include "common/Chronos.h"
 #include "economy/GameManager.h"
 #include "engine/ui/UiTweens.h"
 #include "production/ProductionParts.h"
