@@ -25,3 +25,12 @@ if ! "$studio" --headless --seed 1 --data-dir "$work/data" --stem-base "$STEM_BA
   echo "scenario $scenario failed; the game's data and the stem server's log are in $work" >&2
   exit 1
 fi
+# A line "# stem-requests: N" asks that the server answered exactly N stem requests in the run.
+if line="$(grep -m 1 '^# stem-requests:' "$scenario")"; then
+  want="${line#\# stem-requests:}"
+  got="$(grep -c 'GET .*\.mp3' "$work/stem-server.log" || true)"
+  if [ "$got" -ne "$want" ]; then
+    echo "scenario $scenario: the stem server answered $got stem requests, expected $want (see $work/stem-server.log)" >&2
+    exit 1
+  fi
+fi
