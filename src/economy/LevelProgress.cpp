@@ -2,7 +2,9 @@
 
 #include "economy/IncomeRules.h"
 
-int32_t LevelProgress::Threshold(int32_t level) { return static_cast<int32_t>(IncomeRules::NeededExp(level)); }
+// Saturated: past level 19,000 or so the experience needed no longer fits 32 bits, and a plain
+// cast of such a float is undefined.
+int32_t LevelProgress::Threshold(int32_t level) { return IncomeRules::TruncateToInt32(IncomeRules::NeededExp(level)); }
 
 LevelProgress LevelProgress::Add(int32_t level, int32_t experience, int32_t gained, int32_t maxLevels) {
   LevelProgress p{level, experience, 0};

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "economy/IncomeRules.h"
+#include "economy/LevelProgress.h"
 #include "economy/UpgradeCost.h"
 
 namespace {
@@ -63,6 +64,13 @@ TEST(IncomeRules, ExperienceNeededAndTheThresholdUsedForLevelUp) {
     EXPECT_TRUE(IncomeRules::IncreaseLevel(r.threshold, r.level));
     EXPECT_FALSE(IncomeRules::IncreaseLevel(r.threshold - 1, r.level));
   }
+}
+
+TEST(IncomeRules, AThresholdBeyondThirtyTwoBitsStaysAtTheTop) {
+  EXPECT_EQ(LevelProgress::Threshold(100000), INT32_MAX);
+  const LevelProgress p = LevelProgress::Add(100000, INT32_MAX, 0, 1);
+  EXPECT_EQ(p.level, 100001);
+  EXPECT_EQ(p.experience, 0);
 }
 
 TEST(IncomeRules, LevelUpPrizeSumsEveryLevelOfTheJump) {
