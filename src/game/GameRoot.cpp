@@ -57,7 +57,7 @@ void GameRoot::ConnectMiniGames(MiniGameManager& miniGames, GameManager& game, U
                                 const StudioWorldParts& world) {
   game.roles.miniGames = &miniGames;
   screens.roles.miniGames = &miniGames;
-  miniGames.Connect(screens.roles.music, screens.roles.ads);
+  miniGames.Connect(screens.roles.music, screens.roles.ads, screens.roles.sound);
   if (world.miniGameEnvironment) miniGames.parentMiniGames.Reset(&world.miniGameEnvironment->transform());
   game.vfxCorrect = MiniGameTemplates::kCorrectEffect;
 }

@@ -13,6 +13,7 @@
 #include "minigames/MiniGameFamilies.h"
 #include "roles/IAdOffers.h"
 #include "roles/IMusic.h"
+#include "roles/ISoundEffects.h"
 #include "screens/UIManager.h"
 
 std::string MiniGameManager::TemplatePath(int32_t id) {
@@ -134,10 +135,12 @@ void MiniGameManager::SetQuickPlay(std::function<void()> play) {
   gm->roles.screens->SetQuickPlay();
 }
 
-void MiniGameManager::Connect(IMusic* music, IAdOffers* ads) {
+void MiniGameManager::Connect(IMusic* music, IAdOffers* ads, ISoundEffects* sound) {
   music_ = music;
   ads_ = ads;
+  sound_ = sound;
 }
 
 IMusic& MiniGameManager::music() const { return music_ ? *music_ : NullMusic::Instance(); }
 IAdOffers& MiniGameManager::ads() const { return ads_ ? *ads_ : NullAdOffers::Instance(); }
+ISoundEffects& MiniGameManager::sound() const { return sound_ ? *sound_ : NullSoundEffects::Instance(); }

@@ -20,6 +20,7 @@
 class B_MiniGame;
 class IAdOffers;
 class IMusic;
+class ISoundEffects;
 namespace engine {
 class Transform;
 }
@@ -53,10 +54,12 @@ class MiniGameManager : public SceneSingleton<MiniGameManager>, public IMiniGame
   void Win(bool useWinMusic);
   void SetQuickPlay(std::function<void()> play);
 
-  // The music and the ads the mini-games use; null ones until the composition root connects them.
-  void Connect(IMusic* music, IAdOffers* ads);
+  // The music, the ads and the sound effects the mini-games use; null ones until the composition
+  // root connects them.
+  void Connect(IMusic* music, IAdOffers* ads, ISoundEffects* sound = nullptr);
   IMusic& music() const;
   IAdOffers& ads() const;
+  ISoundEffects& sound() const;
 
   // The player left the set (home).
   void Leave();
@@ -83,6 +86,7 @@ class MiniGameManager : public SceneSingleton<MiniGameManager>, public IMiniGame
 
   IMusic* music_ = nullptr;
   IAdOffers* ads_ = nullptr;
+  ISoundEffects* sound_ = nullptr;
   std::array<SetCheckResult, TOTAL_MINI_GAMES> checks_;
   bool checked_ = false;
   bool winning_ = false;

@@ -10,6 +10,7 @@
 #include "minigames/sequence/SequenceGame.h"
 #include "minigames/sequence/SequencePiece.h"
 #include "roles/IMusic.h"
+#include "roles/ISoundEffects.h"
 
 namespace minigames_test {
 
@@ -25,11 +26,21 @@ class RecordedMusic final : public IMusic {
   Clips CurrentClips() const override { return {}; }
 };
 
+class RecordedSounds final : public ISoundEffects {
+ public:
+  std::vector<SFX> played;
+  engine::Routine Preload() override { co_return; }
+  void SetLoadingDone(bool) override {}
+  void PlaySFX(SFX sfx) override { played.push_back(sfx); }
+  void MuteSound(bool) override {}
+  void MuteBGM(bool) override {}
+};
+
 class SequenceTest : public MiniGameTest {
  protected:
   void LoadStudio() {
     MiniGameTest::LoadStudio();
-    manager()->Connect(&music, &ads);
+    manager()->Connect(&music, &ads, &sounds);
   }
 
   // Sets 2, 11, 16, 19 and 25 are complete and come through the studio; 5 waits for the room
@@ -85,6 +96,7 @@ class SequenceTest : public MiniGameTest {
   float Bar() { return gameplay()->progressTargetValue; }
 
   RecordedMusic music;
+  RecordedSounds sounds;
 };
 
 }  // namespace minigames_test

@@ -61,6 +61,34 @@ TEST_F(SequenceTest, EveryExactMemberResetsOnAWrongHitAndEndsAsItsSetSays) {
   }
 }
 
+// A press sounds the piece's own note or pad, right or wrong.
+TEST_F(SequenceTest, EachPressSoundsItsPiece) {
+  LoadStudio();
+  const struct {
+    int32_t id;
+    int32_t key;
+    SFX sound;
+  } cases[] = {{2, 1, SFX::PIANO_DO},      {2, 5, SFX::PIANO_SOL},     {2, 8, SFX::PIANO_DO_OKT},
+               {11, 2, SFX::DRUM_KICK},    {16, 1, SFX::DJEMBE_LEFT},  {16, 2, SFX::DJEMBE_RIGHT},
+               {19, 1, SFX::CONGA_LEFT},   {19, 2, SFX::CONGA_RIGHT},  {25, 1, SFX::LAUNCHPAD_1},
+               {25, 9, SFX::LAUNCHPAD_9}};
+  int32_t started = 0;
+  SequenceGame* game = nullptr;
+  for (const auto& c : cases) {
+    if (c.id != started) {
+      if (started) {
+        ui()->StartTransition(0, 0);
+        ASSERT_TRUE(RunUntil([&] { return ui()->currState == UISTATE::MENU && !ui()->blocking(); }, 3));
+      }
+      game = Start(c.id);
+      started = c.id;
+    }
+    sounds.played.clear();
+    Tap(*game, c.key);
+    EXPECT_EQ(sounds.played, std::vector<SFX>{c.sound}) << c.id << " key " << c.key;
+  }
+}
+
 TEST_F(SequenceTest, ReleasesOpenLayersByTheLengthOfTheRowAndNothingAfterTheLast) {
   LoadStudio();
   SequenceGame* djembe = Start(16);  // on its own it wins
@@ -217,16 +245,22 @@ TEST_F(Telephone, OnlyTheWholeRightNumberGoesThrough) {
 
 TEST_F(Telephone, ProgressAndLayersFollowTheDigitsAndTheClicksAlternate) {
   const int32_t layers[] = {0, 1, 2, 2, 0, 3, 3, 3};  // 0: none opened by this digit
-  std::vector<bool> clicks;
+  sounds.played.clear();
   for (int32_t n = 1; n <= 8; ++n) {
     music.layers.clear();
-    clicks.push_back(phone->isDial1);
     Tap(*phone, number[static_cast<size_t>(n - 1)]);
     EXPECT_FLOAT_EQ(Bar(), 0.125f * static_cast<float>(n)) << n;
     if (layers[n - 1]) EXPECT_EQ(music.layers, std::vector<int32_t>{layers[n - 1]}) << n;
     else EXPECT_TRUE(music.layers.empty()) << n;
   }
-  for (size_t i = 1; i < clicks.size(); ++i) EXPECT_NE(clicks[i], clicks[i - 1]) << "click " << i;
+  Tap(*phone, PhoneGame::kDialKey);  // the call key clicks too
+  ASSERT_EQ(sounds.played.size(), 9u);
+  for (size_t i = 0; i < sounds.played.size(); ++i) {
+    EXPECT_TRUE(sounds.played[i] == SFX::DIAL1 || sounds.played[i] == SFX::DIAL2) << "click " << i;
+    if (i > 0) {
+      EXPECT_NE(sounds.played[i], sounds.played[i - 1]) << "click " << i;
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "minigames/sequence/SequenceGame.h"
 
-#include "audio/AudioManager.h"
 #include "audio/Metronom.h"
 #include "economy/GameManager.h"
 #include "engine/core/Engine.h"
@@ -13,6 +12,7 @@
 #include "minigames/MiniGameManager.h"
 #include "minigames/sequence/SequencePiece.h"
 #include "roles/IMusic.h"
+#include "roles/ISoundEffects.h"
 
 void SequenceGame::Init(const MiniGameParam& param) { Init(param.Ints()); }
 
@@ -105,7 +105,7 @@ void SequenceGame::Paint(int32_t label, engine::Color color) {
 
 void SequenceGame::PlaySound(SFX sound) {
   if (sound == SFX::DEFAULT) return;
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX(sound);
+  if (MiniGameManager* manager = MiniGameManager::Instance()) manager->sound().PlaySFX(sound);
 }
 
 void SequenceGame::OpenLayers(int32_t count) {
