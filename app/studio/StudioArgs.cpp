@@ -75,6 +75,10 @@ const std::map<std::string, Option>& Options() {
          a.stemBase = v;
          return IsStemBase(v);
        }}},
+      {"--stats", {true, [](StudioArgs& a, const std::string& v) {
+         a.stats = v;
+         return !v.empty();
+       }}},
       {"--list-ui", {false, [](StudioArgs& a, const std::string&) { return a.listUi = true; }}},
       {"--list-minigames", {false, [](StudioArgs& a, const std::string&) { return a.listMiniGames = true; }}},
       {"--width", {true, [](StudioArgs& a, const std::string& v) {
@@ -134,7 +138,7 @@ std::string StudioArgs::Usage() {
   return "usage: studio [--headless] [--data-dir DIR] [--seed N] [--frames N [--screenshot FILE]]\n"
          "              [--width W --height H] [--script FILE] [--list-ui] [--list-minigames]\n"
          "              [--clock-start YYYY-MM-DDTHH:MM:SSZ|saved] [--stem-base http://HOST:PORT]\n"
-         "              [--monkey SECONDS]\n";
+         "              [--monkey SECONDS] [--stats FILE]\n";
 }
 
 std::filesystem::path StudioArgs::DataDir() const {

@@ -9,6 +9,7 @@
 //   --script FILE          play a scenario (see the README), exit 0 when every step held
 //   --stem-base URL        where song stems are fetched from (http://HOST:PORT): replaces the
 //                          scheme, host and port of the catalogue's stem addresses
+//   --stats FILE           one CSV row of frame statistics per second (F3 shows them in a window)
 //   --list-ui              run the loading sequence headless on a copy of the data folder, print
 //                          the UI tree with paths (the folder itself is only read)
 //   --list-minigames       print each mini-game's name, family, chain and whether it is complete
@@ -38,6 +39,7 @@ struct StudioArgs {
   driver::ClockStart clockStart;
   double monkey = 0;  // seconds of random play; 0: none
   std::string stemBase;
+  std::filesystem::path stats;
 
   // False with a message in `error` for an unknown option or a bad value.
   bool Parse(const std::vector<std::string>& args, std::string& error);

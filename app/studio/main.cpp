@@ -1,5 +1,6 @@
 // studio: the game. With a window and sound by default; --headless runs it with null back ends.
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/RunLoop.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/FrameStatsSystem.h"
 #include "game/StudioLauncher.h"
 #include "minigames/MiniGameListing.h"
 
@@ -48,6 +50,7 @@ int RunDriver(const StudioArgs& args) {
 int RunGame(const StudioArgs& args) {
   StudioLauncher launcher(Options(args));
   if (!launcher.Launch()) return 1;
+  launcher.engine().AddSystem(std::make_unique<engine::ui::FrameStatsSystem>(launcher.engine(), args.stats));
   const int frames = args.frames == 0 && !args.screenshot.empty() ? kScreenshotFrames : args.frames;
   engine::RunLoopOptions loop;
   bool shotOk = true;

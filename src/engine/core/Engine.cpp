@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <exception>
 #include <string>
@@ -69,6 +70,8 @@ Engine* Engine::Current() { return g_current; }
 
 void Engine::Tick(double realSeconds) {
   if (shutDown_) return;
+  const auto tickStart = std::chrono::steady_clock::now();
+  frameCost_ = {};
   inTick_ = true;
   ++scene_->deferFlush_;
   const double real = std::isfinite(realSeconds) ? std::max(0.0, realSeconds) : 0.0;
@@ -106,6 +109,12 @@ void Engine::Tick(double realSeconds) {
   scene_->Flush();
   for (size_t i = 0; i < systems_.size(); ++i) Guarded("LateFrame", [&] { systems_[i]->LateFrame(); });
   for (size_t i = 0; i < systems_.size(); ++i) Guarded("Render", [&] { systems_[i]->Render(); });
+  const auto tickEnd = std::chrono::steady_clock::now();
+  using Ms = std::chrono::duration<double, std::milli>;
+  // Drawing is what the renderer reported (a null renderer reports nothing); the rest of the
+  // render pass, and everything before it but layout, is the frame's logic.
+  frameCost_.logicMs = std::max(0.0, Ms(tickEnd - tickStart).count() - frameCost_.layoutMs - frameCost_.drawMs);
+  lastFrameCost_ = frameCost_;
 
   --scene_->deferFlush_;
   inTick_ = false;

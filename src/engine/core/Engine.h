@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/FrameCost.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -68,6 +69,9 @@ class Engine {
   const std::filesystem::path& dataDir() const { return config_.dataDir; }
   const std::filesystem::path& assetDir() const { return config_.assetDir; }
   bool headless() const { return config_.headless; }
+  // The frame being run (systems add what they spend) and the last one finished.
+  FrameCost& frameCost() { return frameCost_; }
+  const FrameCost& lastFrameCost() const { return lastFrameCost_; }
 
   // Systems run in the order they were added. Get<T>() finds one by type (null when absent).
   template <class T>
@@ -121,6 +125,7 @@ class Engine {
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   std::unordered_map<std::type_index, EngineSystem*> systemsByType_;
   std::unordered_map<int, std::function<void(Engine&)>> sceneBuilders_;
+  FrameCost frameCost_, lastFrameCost_;
   double fixedAccumulator_ = 0;
   double timeSum_ = 0, unscaledTimeSum_ = 0, fixedTimeSum_ = 0;
   int activeScene_ = -1;

@@ -57,6 +57,8 @@ void Input::BeginFrame() {
   pendingWheel_ = 0;
   back_ = pendingBack_;
   pendingBack_ = false;
+  functionKeys_ = pendingFunctionKeys_;
+  pendingFunctionKeys_ = 0;
 }
 
 }  // namespace engine

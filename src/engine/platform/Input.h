@@ -25,6 +25,10 @@ class Input {
   void PointerUp(int fingerId, Vec2 position);
   void Wheel(float delta) { pendingWheel_ += delta; }  // notches; positive scrolls away from the user
   void BackKey() { pendingBack_ = true; }
+  // F1..F12 (tools: the frame statistics overlay is F3).
+  void FunctionKey(int number) {
+    if (number >= 1 && number <= 12) pendingFunctionKeys_ |= 1u << number;
+  }
   void SetWindowSize(int width, int height) { width_ = width; height_ = height; }
 
   // Turns the raw events since the last call into this frame's state.
@@ -39,6 +43,7 @@ class Input {
   Vec2 mousePosition() const { return mousePosition_; }
   float wheelDelta() const { return wheel_; }
   bool backPressed() const { return back_; }
+  bool functionKeyPressed(int number) const { return number >= 1 && number <= 12 && (functionKeys_ >> number & 1u); }
   int screenWidth() const { return width_; }
   int screenHeight() const { return height_; }
 
@@ -49,6 +54,7 @@ class Input {
   std::vector<Event> pending_;
   float pendingWheel_ = 0;
   bool pendingBack_ = false;
+  unsigned pendingFunctionKeys_ = 0;
 
     // endShown: the Ended phase has been reported. A finger that went down and up between two
   // frames shows Began first and Ended on the next frame, so no tap loses its release.
@@ -59,6 +65,7 @@ class Input {
   Vec2 mousePosition_;
   float wheel_ = 0;
   bool back_ = false;
+  unsigned functionKeys_ = 0;
   int width_ = 450, height_ = 800;
 };
 

@@ -22,6 +22,8 @@ LifecycleEvent SdlEventTranslator::Translate(const SDL_Event& event, Input& inpu
     case SDL_KEYDOWN:
       if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
         input.BackKey();
+      if (!event.key.repeat && event.key.keysym.sym >= SDLK_F1 && event.key.keysym.sym <= SDLK_F12)
+        input.FunctionKey(static_cast<int>(event.key.keysym.sym - SDLK_F1) + 1);
       return LifecycleEvent::None;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:

@@ -180,6 +180,14 @@ RenderStats FrameBuilder::Count(const RenderFrame& frame) {
   s.particles = frame.particleCount;
   s.uiQuads = frame.ui ? static_cast<int>(frame.ui->quads.size()) : 0;
   s.uiBatches = static_cast<int>(frame.uiBatches.size());
+  TextureId bound = 0;
+  bool any = false;
+  for (const UiBatch& b : frame.uiBatches) {
+    if (any && b.texture == bound) continue;
+    ++s.textureBinds;
+    bound = b.texture;
+    any = true;
+  }
   int background = frame.hasCamera ? 1 : 0;
   int unlit = frame.unlit.empty() ? 0 : 1;
   int composite = 1;

@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -11,7 +12,7 @@
 namespace engine {
 
 RenderSystem::RenderSystem(Engine& engine, Platform& platform, std::unique_ptr<RenderDevice> device)
-    : platform_(platform), device_(std::move(device)), builder_(engine) {
+    : engine_(engine), platform_(platform), device_(std::move(device)), builder_(engine) {
   if (!device_) device_ = std::make_unique<NullRenderDevice>();
 }
 
@@ -27,6 +28,7 @@ std::unique_ptr<RenderSystem> RenderSystem::Create(Engine& engine, Platform& pla
 }
 
 void RenderSystem::Render() {
+  const auto start = std::chrono::steady_clock::now();
   FrameSettings settings;
   settings.quality = quality_;
   settings.windowWidth = platform_.screenWidth();
@@ -41,6 +43,11 @@ void RenderSystem::Render() {
   counted.texturesCreated = stats_.texturesCreated;
   counted.textureUpdates = stats_.textureUpdates;
   stats_ = counted;
+  FrameCost& cost = engine_.frameCost();
+  cost.drawMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  cost.drawCalls = stats_.drawCalls;
+  cost.triangles = stats_.triangles;
+  cost.textureBinds = stats_.textureBinds;
 }
 
 TextureId RenderSystem::CreateTexture(const Image& image) {

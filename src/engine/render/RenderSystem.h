@@ -46,6 +46,7 @@ class RenderSystem final : public EngineSystem {
   RenderDevice& device() { return *device_; }
 
  private:
+  Engine& engine_;
   Platform& platform_;
   std::unique_ptr<RenderDevice> device_;
   FrameBuilder builder_;

@@ -1,5 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
+#include <chrono>
+
 #include "engine/core/Engine.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderSystem.h"
@@ -30,7 +32,24 @@ Vec2 UiSystem::screenSize() {
   return {static_cast<float>(in.screenWidth()), static_cast<float>(in.screenHeight())};
 }
 
+namespace {
+// Adds the time of one piece of UI work to the frame's layout cost.
+class LayoutTimer {
+ public:
+  explicit LayoutTimer(Engine& engine) : engine_(engine), start_(std::chrono::steady_clock::now()) {}
+  ~LayoutTimer() {
+    engine_.frameCost().layoutMs +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
+  }
+
+ private:
+  Engine& engine_;
+  std::chrono::steady_clock::time_point start_;
+};
+}  // namespace
+
 const UiLayout& UiSystem::Layout() {
+  LayoutTimer timer(engine_);
   layout_.Refresh(engine_.scene(), screenSize());
   return layout_;
 }
@@ -48,6 +67,7 @@ void UiSystem::DispatchInput() {
 
 void UiSystem::BuildDrawList(UiDrawList& out) {
   const UiLayout& layout = Layout();
+  LayoutTimer timer(engine_);
   // A glyph atlas that grows while quads are made moves the texture coordinates of the ones
   // made before, so the list is made again (at most a few times: growth is bounded).
   for (int attempt = 0; attempt < 4; ++attempt) {
