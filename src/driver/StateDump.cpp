@@ -6,6 +6,7 @@
 
 #include "clients/common/EventLog.h"
 #include "driver/ScreenStateName.h"
+#include "driver/SongsDump.h"
 #include "driver/UiInspector.h"
 #include "driver/WorldInspector.h"
 #include "economy/GameManager.h"
@@ -101,6 +102,7 @@ json StateDump::Build(engine::Engine& engine, std::optional<UISTATE> screenState
   dump["wallClock"] = Iso8601(engine.clock().NowUtc());
   dump["ui"] = Ui(engine);
   dump["world"] = World(engine);
+  dump["songs"] = SongsDump(engine);
   dump["events"] = Events(engine.dataDir());
   dump["log"] = RecentLog();
   return dump;

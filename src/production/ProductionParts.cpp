@@ -57,7 +57,7 @@ GameObject& TutorialOverlay(GameObject& root) {
 
 GameObject& Cover(GameObject& parent, const std::string& name, const std::string& line, Vec2 position, Vec2 size,
                   float radius) {
-  ui::Image* cover = ui::CreateImage(parent, name, Theme::disabled.WithAlpha(0.94f), position, size, radius);
+  ui::Image* cover = ui::CreateImage(parent, name, Theme::disabled, position, size, radius);
   GameObject& c = cover->gameObject();
   const float lockY = line.empty() ? 0 : std::min(size.y * 0.18f, 40.0f);
   Theme::Icon(c, "Lock", engine::icon::kLock, {0, lockY}, std::min(size.y * 0.4f, 64.0f), Theme::textLight)

@@ -11,6 +11,8 @@
 #include "production/ProductionTemplates.h"
 #include "production/UIHiring.h"
 #include "production/UISongMaker.h"
+#include "production/UISongLab.h"
+#include "screens/Theme.h"
 #include "engine/ui/UiTestDriver.h"
 
 namespace {
@@ -79,6 +81,30 @@ TEST_F(ProductionWindowTest, TheSongMakerWithAFullTimelineAndItsPopUp) {
   screen->Publish();
   window.RunFor(0.3);
   Shoot("songmaker-popup");
+}
+
+// The tab as the main menu frames it: its panel with the title band and the content inside.
+TEST_F(ProductionWindowTest, TheSongLabTabWithAFilledTimeline) {
+  desk.songs[1].hired = {true, true, true, true};
+  desk.inMemory[2] = true;
+  engine::ui::Image* panel = Theme::Panel(canvas->gameObject(), "Panel", {0, -120}, {700, 800}, "Song Lab");
+  engine::ui::RectTransform* content = engine::ui::CreateRect(panel->gameObject(), "Content", {0, -10}, {660, 680});
+  UISongLab* lab = ProductionTemplates::BuildSongLab(content->gameObject());
+  lab->InitSong(desk);
+  lab->EnableUI();
+  window.Step(10);
+  lab->Next();
+  window.RunFor(0.7);
+  const std::string lanes = "Canvas/Panel/Content/Timeline/";
+  for (const char* lane : {"Vocal", "Guitar", "Piano", "Drums"})
+    ASSERT_TRUE(engine::ui::DragUiPath(window.engine(), lanes + "Cards/" + lane, lanes + "Lanes/" + lane + "/Slot"));
+  window.Step(5);
+  EXPECT_TRUE(lab->publish->interactable);
+  Shoot("songlab-timeline");
+  lab->songCreator[2]->gameObject().SetActive(false);
+  lab->Next();
+  window.RunFor(0.7);
+  Shoot("songlab-locked-page");
 }
 
 }  // namespace
