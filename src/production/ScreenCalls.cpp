@@ -20,4 +20,9 @@ void StartTransition(int32_t loadStage, float delay) {
   if (UIManager* screens = UIManager::instance.Get()) screens->StartTransition(loadStage, delay);
 }
 
+UISTATE State() {
+  UIManager* screens = UIManager::instance.Get();
+  return screens ? screens->currState : UISTATE::MENU;
+}
+
 }  // namespace ScreenCalls

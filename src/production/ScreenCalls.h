@@ -11,5 +11,7 @@ void Click();
 void Sound(SFX sfx);
 void SwitchState(UISTATE state, float delay);
 void StartTransition(int32_t loadStage, float delay);
+// The screen state now; MENU when there is no screen manager.
+UISTATE State();
 
 }  // namespace ScreenCalls

@@ -141,16 +141,17 @@ void BuildTutorial(GameObject& content, UISongLab& tab) {
       "Come back as you level up: every song adds to your income.",
   };
   for (int k = 0; k < 6; ++k) {
-    GameObject& bubble = ProductionParts::Bubble(overlay->gameObject(), tab.talk, texts[k], {0, 455}, k == 0 || k >= 4);
-    bubble.GetComponent<ui::RectTransform>()->sizeDelta = {640, 200};
-    if (GameObject* skip = bubble.Find("Skip")) skip->GetComponent<ui::RectTransform>()->sizeDelta = {640, 200};
-    if (GameObject* next = bubble.Find("Next")) next->GetComponent<ui::RectTransform>()->anchoredPosition = {220, -58};
+    // Over the page's header, so the cards, the lanes and publish stay free for the player.
+    GameObject& bubble = ProductionParts::Bubble(overlay->gameObject(), tab.talk, texts[k], {0, 250}, k == 0 || k >= 4);
+    bubble.GetComponent<ui::RectTransform>()->sizeDelta = {650, 180};
+    if (GameObject* skip = bubble.Find("Skip")) skip->GetComponent<ui::RectTransform>()->sizeDelta = {650, 180};
+    if (GameObject* next = bubble.Find("Next")) next->GetComponent<ui::RectTransform>()->anchoredPosition = {225, -50};
     if (GameObject* text = bubble.Find("Text")) {
       auto* rt = text->GetComponent<ui::RectTransform>();
-      rt->anchoredPosition = {40, 10};
-      rt->sizeDelta = {520, 150};
+      rt->anchoredPosition = {40, 12};
+      rt->sizeDelta = {530, 140};
     }
-    if (GameObject* avatar = bubble.Find("Avatar")) avatar->GetComponent<ui::RectTransform>()->anchoredPosition = {-262, 30};
+    if (GameObject* avatar = bubble.Find("Avatar")) avatar->GetComponent<ui::RectTransform>()->anchoredPosition = {-268, 20};
   }
   overlay->gameObject().SetActive(false);
   // Pointers at the cards' hire buttons and at the lanes.

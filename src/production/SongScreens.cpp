@@ -42,6 +42,7 @@ void SongScreens::BuildSongLab(UIManager& screens) {
   UISongLab* lab = content->GetComponent<UISongLab>();
   if (!lab) lab = ProductionTemplates::BuildSongLab(*content);
   songLab_.Reset(lab);
+  lab->currentSong = screens.currentSong;
   lab->songsChanged = [this] {
     if (UIHiring* h = hiring_.Get()) h->CheckLocked();
   };

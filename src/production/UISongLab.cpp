@@ -38,6 +38,20 @@ void UISongLab::Start() {
   }
 }
 
+void UISongLab::LateUpdate() {
+  engine::GameObject* strip = currentSong.Get();
+  if (!strip) return;
+  GameManager* gm = GameManager::Instance();
+  const bool open = gm && gm->IsSongLab() && ScreenCalls::State() == UISTATE::MENU;
+  if (open && strip->activeSelf()) {
+    strip->SetActive(false);
+    stripHidden_ = true;
+  } else if (!open && stripHidden_) {
+    stripHidden_ = false;
+    if (ScreenCalls::State() == UISTATE::MENU) strip->SetActive(true);
+  }
+}
+
 bool UISongLab::Locks(int32_t position) const { return position >= 1 && desk && !desk->Published(position - 1); }
 bool UISongLab::TutorialPending() const {
   GameManager* gm = GameManager::Instance();

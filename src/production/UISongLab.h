@@ -41,6 +41,8 @@ class UISongLab : public engine::Component {
   engine::Ref<engine::ui::Canvas> canvas;
 
   SongDesk* desk = nullptr;
+  // The current-song strip crosses the tab's timeline: it steps aside while the tab is open.
+  engine::Ref<engine::GameObject> currentSong;
   // Builds the page of the song at a position (the template's page).
   std::function<void(UISongLab&, int32_t position)> buildPage;
   // After a publish or a download here, the hiring screen re-applies its locks.
@@ -64,6 +66,7 @@ class UISongLab : public engine::Component {
 
  protected:
   void Start() override;
+  void LateUpdate() override;
 
  private:
   bool Locks(int32_t position) const;
@@ -73,4 +76,5 @@ class UISongLab : public engine::Component {
   void LiftPublish(bool lifted);
   bool TutorialPending() const;
   bool bound_ = false;
+  bool stripHidden_ = false;
 };
