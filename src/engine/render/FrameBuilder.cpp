@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -107,6 +108,12 @@ void FrameBuilder::AddMeshes(const Camera&, RenderFrame& frame) const {
     MeshDraw draw{r->primitive, r->transform().localToWorld(), r->material.color, r->material.emission};
     (draw.color.a < 1.0f ? frame.transparent : frame.opaque).push_back(draw);
   }
+  // Opaque draws are grouped by mesh and colour, so the device changes its state less often;
+  // the depth test makes their order invisible.
+  std::stable_sort(frame.opaque.begin(), frame.opaque.end(), [](const MeshDraw& a, const MeshDraw& b) {
+    if (a.primitive != b.primitive) return a.primitive < b.primitive;
+    return std::tie(a.color.r, a.color.g, a.color.b) < std::tie(b.color.r, b.color.g, b.color.b);
+  });
   const Mat4& view = frame.view;
   std::stable_sort(frame.transparent.begin(), frame.transparent.end(), [&](const MeshDraw& a, const MeshDraw& b) {
     return ViewDepth(view, a.model.MultiplyPoint({})) > ViewDepth(view, b.model.MultiplyPoint({}));
@@ -162,12 +169,27 @@ void FrameBuilder::AppendBillboard(Vec3 c, float size, Color color, Vec3 right, 
   PushTriangle(out, c - r - u, c + r + u, c - r + u, color);
 }
 
+int UiBatch::SlotOf(TextureId texture) const {
+  if (texture == 0) return -1;
+  for (int i = 0; i < textureCount; ++i)
+    if (textures[i] == texture) return i;
+  return -1;
+}
+
 void FrameBuilder::BuildUiBatches(const UiDrawList& ui, std::vector<UiBatch>& out) {
   out.clear();
   for (int i = 0; i < static_cast<int>(ui.quads.size()); ++i) {
-    TextureId texture = ui.quads[static_cast<size_t>(i)].texture;
-    if (out.empty() || out.back().texture != texture) out.push_back({texture, i, 0});
-    ++out.back().quadCount;
+    const TextureId texture = ui.quads[static_cast<size_t>(i)].texture;
+    if (out.empty()) out.push_back({.firstQuad = i});
+    UiBatch* batch = &out.back();
+    if (texture != 0 && batch->SlotOf(texture) < 0) {
+      if (batch->textureCount == UiBatch::kMaxTextures) {
+        out.push_back({.firstQuad = i});
+        batch = &out.back();
+      }
+      batch->textures[batch->textureCount++] = texture;
+    }
+    ++batch->quadCount;
   }
 }
 
@@ -180,14 +202,7 @@ RenderStats FrameBuilder::Count(const RenderFrame& frame) {
   s.particles = frame.particleCount;
   s.uiQuads = frame.ui ? static_cast<int>(frame.ui->quads.size()) : 0;
   s.uiBatches = static_cast<int>(frame.uiBatches.size());
-  TextureId bound = 0;
-  bool any = false;
-  for (const UiBatch& b : frame.uiBatches) {
-    if (any && b.texture == bound) continue;
-    ++s.textureBinds;
-    bound = b.texture;
-    any = true;
-  }
+  for (const UiBatch& b : frame.uiBatches) s.textureBinds += b.textureCount;
   int background = frame.hasCamera ? 1 : 0;
   int unlit = frame.unlit.empty() ? 0 : 1;
   int composite = 1;

@@ -367,6 +367,7 @@ void GlDevice::DrawMeshes(const RenderFrame& frame, const std::vector<MeshDraw>&
   Mat4 viewProjection = frame.projection * frame.view;
   int mvp = mesh_.Uniform("uMvp"), normal = mesh_.Uniform("uNormalMatrix");
   int color = mesh_.Uniform("uColor"), emission = mesh_.Uniform("uEmission");
+  GLuint boundVao = 0;
   for (const MeshDraw& d : draws) {
     Mat4 m = viewProjection * d.model;
     glUniformMatrix4fv(mvp, 1, GL_FALSE, m.m);
@@ -375,7 +376,7 @@ void GlDevice::DrawMeshes(const RenderFrame& frame, const std::vector<MeshDraw>&
     SetColor4(color, d.color);
     SetColor3(emission, d.emission);
     auto index = static_cast<size_t>(d.primitive);
-    glBindVertexArray(meshVao_[index]);
+    if (meshVao_[index] != boundVao) glBindVertexArray(boundVao = meshVao_[index]);
     glDrawArrays(GL_TRIANGLES, 0, meshVertexCount_[index]);
   }
 }
@@ -387,8 +388,7 @@ void GlDevice::DrawUnlit(const RenderFrame& frame) {
   glUniformMatrix4fv(unlit_.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m);
   glBindVertexArray(unlitVao_);
   glBindBuffer(GL_ARRAY_BUFFER, unlitVbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.unlit.size() * sizeof(UnlitVertex)),
-               frame.unlit.data(), GL_STREAM_DRAW);
+  Stream(GL_ARRAY_BUFFER, frame.unlit.size() * sizeof(UnlitVertex), frame.unlit.data(), unlitVboBytes_);
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(frame.unlit.size()));
 }
 
@@ -406,33 +406,46 @@ void GlDevice::Composite(const RenderFrame& frame) {
   glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-void GlDevice::BuildUiVertices(const UiDrawList& ui) {
+void GlDevice::BuildUiVertices(const UiDrawList& ui, const std::vector<UiBatch>& batches) {
   uiVertices_.clear();
   uiVertices_.reserve(ui.quads.size() * 4 * kUiFloats);
-  for (const UiQuad& q : ui.quads) {
-    float w = (q.corners[1] - q.corners[0]).Length(), h = (q.corners[3] - q.corners[0]).Length();
-    const Vec2 uv[4] = {q.uvMin, {q.uvMax.x, q.uvMin.y}, q.uvMax, {q.uvMin.x, q.uvMax.y}};
-    const Vec2 local[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
-    for (int i = 0; i < 4; ++i) {
-      const float v[kUiFloats] = {q.corners[i].x, q.corners[i].y, uv[i].x, uv[i].y,
-                                  q.color.r, q.color.g, q.color.b, q.color.a,
-                                  local[i].x, local[i].y, w, h,
-                                  q.cornerRadius, static_cast<float>(q.fill), Clamp01(q.fillAmount),
-                                  q.alphaTexture ? 1.0f : 0.0f,
-                                  q.clip.x, q.clip.y, q.clip.width, q.clip.height};
-      uiVertices_.insert(uiVertices_.end(), v, v + kUiFloats);
+  for (const UiBatch& batch : batches) {
+    for (int n = batch.firstQuad; n < batch.firstQuad + batch.quadCount; ++n) {
+      const UiQuad& q = ui.quads[static_cast<size_t>(n)];
+      float w = (q.corners[1] - q.corners[0]).Length(), h = (q.corners[3] - q.corners[0]).Length();
+      const Vec2 uv[4] = {q.uvMin, {q.uvMax.x, q.uvMin.y}, q.uvMax, {q.uvMin.x, q.uvMax.y}};
+      const Vec2 local[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+      // See the UI fragment shader: which of the batch's textures, and whether it is coverage only.
+      const float code = static_cast<float>(2 * (batch.SlotOf(q.texture) + 1) + (q.alphaTexture ? 1 : 0));
+      for (int i = 0; i < 4; ++i) {
+        const float v[kUiFloats] = {q.corners[i].x, q.corners[i].y, uv[i].x, uv[i].y,
+                                    q.color.r, q.color.g, q.color.b, q.color.a,
+                                    local[i].x, local[i].y, w, h,
+                                    q.cornerRadius, static_cast<float>(q.fill), Clamp01(q.fillAmount), code,
+                                    q.clip.x, q.clip.y, q.clip.width, q.clip.height};
+        uiVertices_.insert(uiVertices_.end(), v, v + kUiFloats);
+      }
     }
   }
+}
+
+// The stream buffers keep their storage from frame to frame and only grow: a frame's data
+// replaces the last one's in place.
+void GlDevice::Stream(unsigned target, size_t bytes, const void* data, size_t& capacity) {
+  if (bytes > capacity) {
+    capacity = std::max(bytes, capacity * 2);
+    glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_DYNAMIC_DRAW);
+  }
+  glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
 }
 
 void GlDevice::DrawUi(const RenderFrame& frame) {
   if (!frame.ui || frame.ui->quads.empty()) return;
   const UiDrawList& ui = *frame.ui;
-  BuildUiVertices(ui);
+  BuildUiVertices(ui, frame.uiBatches);
   glBindVertexArray(uiVao_);
   glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVertices_.size() * sizeof(float)), uiVertices_.data(),
-               GL_STREAM_DRAW);
+  Stream(GL_ARRAY_BUFFER, uiVertices_.size() * sizeof(float), uiVertices_.data(), uiVboBytes_);
   if (uiIndexQuads_ < ui.quads.size()) {
     uiIndexQuads_ = std::max(ui.quads.size(), uiIndexQuads_ * 2);
     std::vector<GLuint> indices;
@@ -448,13 +461,20 @@ void GlDevice::DrawUi(const RenderFrame& frame) {
   glUniform2f(ui_.Uniform("uWindow"), static_cast<float>(frame.windowWidth), static_cast<float>(frame.windowHeight));
   glUniform1f(ui_.Uniform("uPixelRatio"), frame.pixelRatio);
   glUniform1f(ui_.Uniform("uDrawableHeight"), static_cast<float>(frame.drawableHeight));
-  glUniform1i(ui_.Uniform("uTexture"), 0);
-  glActiveTexture(GL_TEXTURE0);
+  static const char* const kSamplers[UiBatch::kMaxTextures] = {"uTexture0", "uTexture1", "uTexture2", "uTexture3"};
+  for (int unit = 0; unit < UiBatch::kMaxTextures; ++unit) glUniform1i(ui_.Uniform(kSamplers[unit]), unit);
+  // Quads were written batch by batch, so batch n's quads start where batch n-1's ended.
+  int firstQuad = 0;
   for (const UiBatch& batch : frame.uiBatches) {
-    glBindTexture(GL_TEXTURE_2D, TextureName(batch.texture));
+    for (int unit = 0; unit < UiBatch::kMaxTextures; ++unit) {
+      glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+      glBindTexture(GL_TEXTURE_2D, unit < batch.textureCount ? TextureName(batch.textures[unit]) : white_.id);
+    }
     glDrawElements(GL_TRIANGLES, batch.quadCount * 6, GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(static_cast<size_t>(batch.firstQuad) * 6 * sizeof(GLuint)));
+                   reinterpret_cast<void*>(static_cast<size_t>(firstQuad) * 6 * sizeof(GLuint)));
+    firstQuad += batch.quadCount;
   }
+  glActiveTexture(GL_TEXTURE0);
   glDisable(GL_BLEND);
 }
 

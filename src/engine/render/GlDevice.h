@@ -58,7 +58,8 @@ class GlDevice final : public RenderDevice {
   void DrawUnlit(const RenderFrame& frame);
   void Composite(const RenderFrame& frame);
   void DrawUi(const RenderFrame& frame);
-  void BuildUiVertices(const UiDrawList& ui);
+  void BuildUiVertices(const UiDrawList& ui, const std::vector<UiBatch>& batches);
+  static void Stream(unsigned target, size_t bytes, const void* data, size_t& capacity);
   void CheckErrors(const char* stage);
   Name TextureName(TextureId id) const;
 
@@ -70,6 +71,7 @@ class GlDevice final : public RenderDevice {
   Name unlitVao_ = 0, unlitVbo_ = 0;
   Name uiVao_ = 0, uiVbo_ = 0, uiIbo_ = 0;
   size_t uiIndexQuads_ = 0;
+  size_t uiVboBytes_ = 0, unlitVboBytes_ = 0;
   std::vector<float> uiVertices_;
   Target msaa_, scene_, final_;
   Texture white_;

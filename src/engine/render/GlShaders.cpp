@@ -85,7 +85,7 @@ layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aLocal;     // pixels inside the quad from its top-left corner
 layout(location = 4) in vec2 aSize;
-layout(location = 5) in vec4 aParams;    // corner radius, fill method, fill amount, alpha texture
+layout(location = 5) in vec4 aParams;    // corner radius, fill method, fill amount, texture code
 layout(location = 6) in vec4 aClip;      // x, y, width, height in window pixels
 uniform vec2 uWindow;
 out vec2 vUv;
@@ -112,7 +112,12 @@ in vec2 vLocal;
 flat in vec2 vSize;
 flat in vec4 vParams;
 flat in vec4 vClip;
-uniform sampler2D uTexture;
+// The batch's textures; the texture code is 2 * (slot + 1) + (1 when the texture is coverage
+// only), slot -1 for plain quads.
+uniform sampler2D uTexture0;
+uniform sampler2D uTexture1;
+uniform sampler2D uTexture2;
+uniform sampler2D uTexture3;
 uniform float uPixelRatio;
 uniform float uDrawableHeight;
 out vec4 outColor;
@@ -138,8 +143,14 @@ void main() {
     float distance = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
     coverage = clamp(0.5 - distance * uPixelRatio, 0.0, 1.0);
   }
-  vec4 t = texture(uTexture, vUv);
-  vec4 c = vParams.w > 0.5 ? vec4(vColor.rgb, vColor.a * t.a) : vColor * t;
+  int code = int(vParams.w + 0.5);
+  int slot = code / 2 - 1;
+  vec4 t = vec4(1.0);
+  if (slot == 0) t = texture(uTexture0, vUv);
+  else if (slot == 1) t = texture(uTexture1, vUv);
+  else if (slot == 2) t = texture(uTexture2, vUv);
+  else if (slot == 3) t = texture(uTexture3, vUv);
+  vec4 c = (code & 1) == 1 ? vec4(vColor.rgb, vColor.a * t.a) : vColor * t;
   outColor = vec4(c.rgb, c.a * coverage);
 }
 )";

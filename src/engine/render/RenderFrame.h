@@ -22,11 +22,17 @@ struct UnlitVertex {
   Color color;
 };
 
-// Consecutive UI quads that share a texture: one draw call.
+// Consecutive UI quads drawn with one call: the textures they sample (bound together, each
+// quad naming its own) and plain quads, which sample none. A batch ends where a quad needs a
+// texture beyond the ones a call can bind.
 struct UiBatch {
-  TextureId texture = 0;
+  static constexpr int kMaxTextures = 4;
+  TextureId textures[kMaxTextures] = {};
+  int textureCount = 0;
   int firstQuad = 0;
   int quadCount = 0;
+  // The slot of `texture` in this batch; -1 for the plain white texture (no texture at all).
+  int SlotOf(TextureId texture) const;
 };
 
 struct RenderFrame {

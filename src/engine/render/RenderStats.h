@@ -11,7 +11,7 @@ struct RenderStats {
   int particles = 0;
   int uiQuads = 0;
   int uiBatches = 0;
-  int textureBinds = 0;     // texture changes between draws (the first bind counts)
+  int textureBinds = 0;     // textures bound for the UI's draws
   int texturesCreated = 0;  // so far
   int textureUpdates = 0;   // so far
 };

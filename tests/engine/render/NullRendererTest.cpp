@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "RenderWorld.h"
 #include "engine/core/Transform.h"
 #include "engine/render/LineRenderer.h"
@@ -47,12 +49,44 @@ TEST(NullRenderer, CountsWhatAFrameWouldDraw) {
   EXPECT_EQ(s.lines, 1);
   EXPECT_EQ(s.particles, 7);
   EXPECT_EQ(s.uiQuads, 6);
-  EXPECT_EQ(s.uiBatches, 3) << "a batch per run of one texture";
-  // background + two meshes + one for lines and particles + three UI batches + the composite
-  EXPECT_EQ(s.drawCalls, 1 + 2 + 1 + 3 + 1);
+  EXPECT_EQ(s.uiBatches, 1) << "plain quads join the batch of the textured ones";
+  EXPECT_EQ(s.textureBinds, 1);
+  // background + two meshes + one for lines and particles + one UI batch + the composite
+  EXPECT_EQ(s.drawCalls, 1 + 2 + 1 + 1 + 1);
   EXPECT_EQ(world.render->lastFrame().transparent.size(), 1u);
   EXPECT_EQ(world.render->lastFrame().unlit.size(), (2 * 2 + 7 * 2) * 3u) << "two quads per segment and particle";
   EXPECT_EQ(ui.quads.size(), 6u) << "the UI list belongs to the UI: the renderer leaves it alone";
+}
+
+// A batch binds up to four textures at once; a fifth distinct one starts the next batch, and
+// each batch knows which of its textures a quad samples.
+TEST(NullRenderer, UiBatchesHoldFourTexturesAndPlainQuadsJoinAny) {
+  struct Case {
+    std::vector<TextureId> textures;
+    std::vector<int> batchSizes;
+  };
+  const Case cases[] = {
+      {{0, 0, 0}, {3}},
+      {{1, 0, 2, 1, 2, 0}, {6}},
+      {{1, 2, 3, 4, 1, 5, 0, 2}, {5, 3}},
+      {{1, 2, 3, 4, 5, 6, 7, 8, 9}, {4, 4, 1}},
+  };
+  for (const Case& c : cases) {
+    UiDrawList ui;
+    for (TextureId t : c.textures) ui.quads.push_back(QuadWith(t));
+    std::vector<UiBatch> batches;
+    FrameBuilder::BuildUiBatches(ui, batches);
+    std::vector<int> sizes;
+    for (const UiBatch& b : batches) {
+      sizes.push_back(b.quadCount);
+      for (int q = b.firstQuad; q < b.firstQuad + b.quadCount; ++q) {
+        const TextureId t = ui.quads[static_cast<size_t>(q)].texture;
+        const int slot = b.SlotOf(t);
+        EXPECT_EQ(slot < 0 ? 0u : b.textures[slot], t) << "quad " << q;
+      }
+    }
+    EXPECT_EQ(sizes, c.batchSizes) << "quads of " << c.textures.size();
+  }
 }
 
 TEST(NullRenderer, WithoutACameraOnlyTheUiIsDrawn) {
