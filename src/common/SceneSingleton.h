@@ -7,13 +7,11 @@
 #include <mutex>
 #include <string>
 #include <typeinfo>
-#if defined(__GNUG__)
-#include <cxxabi.h>
-#endif
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/TypeName.h"
 
 template <class T>
 class SceneSingleton : public engine::Component {
@@ -31,12 +29,7 @@ class SceneSingleton : public engine::Component {
   // The class name without its namespace ("GameManager"); a made instance is named
   // "(singleton) " + this. A manager may hide it with its own TypeName().
   static std::string TypeName() {
-    std::string name = typeid(T).name();
-#if defined(__GNUG__)
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> pretty(abi::__cxa_demangle(name.c_str(), nullptr, nullptr, &status), std::free);
-    if (status == 0 && pretty) name = pretty.get();
-#endif
+    const std::string name = engine::TypeNameOf(typeid(T));
     const size_t scope = name.rfind("::", name.find('<'));
     return scope == std::string::npos ? name : name.substr(scope + 2);
   }

@@ -11,29 +11,18 @@
 #include <string>
 #include <typeinfo>
 #include <vector>
-#if defined(__GNUG__)
-#include <cxxabi.h>
-#endif
 
 #include "clients/adnetwork/AdNetwork.h"
 #include "clients/common/Device.h"
 #include "clients/common/EventLog.h"
+#include "engine/core/TypeName.h"
 #include "engine/testing/TestHost.h"
 #include "kit/KitServiceTable.h"
 #include "kit/core/Bootstrap.h"
 
 namespace fs = std::filesystem;
 
-inline std::string TypeName(const engine::Object* o) {
-  std::string name = typeid(*o).name();
-#if defined(__GNUG__)
-  int status = 0;
-  char* pretty = abi::__cxa_demangle(name.c_str(), nullptr, nullptr, &status);
-  if (status == 0 && pretty) name = pretty;
-  std::free(pretty);
-#endif
-  return name;
-}
+inline std::string TypeName(const engine::Object* o) { return engine::TypeNameOf(typeid(*o)); }
 
 inline BootstrapSettings NoMainScene(std::optional<int32_t> platform = std::nullopt) {
   BootstrapSettings s;

@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <exception>
 #include <typeinfo>
-#if defined(__GNUG__)
-#include <cxxabi.h>
-#endif
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeName.h"
 #include "kit/core/IStartup.h"
 #include "kit/core/KitResources.h"
 #include "kit/core/RuntimePlatform.h"
@@ -20,16 +18,7 @@ namespace {
 engine::Ref<Bootstrap> instance;
 uint64_t instanceGeneration = 0;
 
-std::string FullTypeName(const engine::Object& o) {
-  std::string name = typeid(o).name();
-#if defined(__GNUG__)
-  int status = 0;
-  char* pretty = abi::__cxa_demangle(name.c_str(), nullptr, nullptr, &status);
-  if (status == 0 && pretty) name = pretty;
-  std::free(pretty);
-#endif
-  return name;
-}
+std::string FullTypeName(const engine::Object& o) { return engine::TypeNameOf(typeid(o)); }
 
 bool Searched(const ServiceModule& module, const std::string& gameModule) {
   return module.name == gameModule || module.name.rfind("Kestrune", 0) == 0;
