@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 
 namespace {
 
@@ -20,6 +22,11 @@ void Vibration::Vibrate(int milliseconds) {
   std::vector<int>& performed = Performed();
   if (performed.size() >= kKept) performed.erase(performed.begin(), performed.begin() + kKept / 2);
   performed.push_back(milliseconds);
+  engine::Engine* engine = engine::Engine::Current();
+  if (engine::Platform* platform = engine ? engine::Platform::Of(*engine) : nullptr) {
+    platform->Vibrate(milliseconds);
+    return;
+  }
   engine::Log::Info("Vibration: " + std::to_string(milliseconds) + " ms");
 }
 

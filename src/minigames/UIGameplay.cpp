@@ -76,7 +76,7 @@ void UIGameplay::Home() {
   // Once the set is won the result is on its way; leaving now would open it over the studio.
   if (manager && manager->winning()) return;
   UIManager::PlaySfx(SFX::ACCEPT);
-  Vibration::Vibrate(25);
+  Vibration::Vibrate(Vibration::kClickMs);
   if (manager) manager->Leave();
   if (UIManager* ui = UIManager::Instance()) ui->StartTransition(0, 0);
 }

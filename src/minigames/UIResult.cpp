@@ -127,7 +127,7 @@ void UIResult::WatchAds() {
   GameManager* gm = GameManager::Instance();
   if (!gm || paid_) return;
   UIManager::PlaySfx(SFX::ACCEPT);
-  Vibration::Vibrate(25);
+  Vibration::Vibrate(Vibration::kClickMs);
   gm->SendFirebaseAnalytics("WatchAdsRewarded", "money", gm->TempMoney().ToString());
   engine::Ref<UIResult> self(this);
   Ads().ShowRewarded(
@@ -142,7 +142,7 @@ void UIResult::WatchAds() {
 void UIResult::Continue() {
   if (paid_) return;
   UIManager::PlaySfx(SFX::ACCEPT);
-  Vibration::Vibrate(25);
+  Vibration::Vibrate(Vibration::kClickMs);
   Pay(1);
 }
 
@@ -202,7 +202,7 @@ void UIResult::CoinArrived() {
   if (coinsArrived_ == kCoins - 1) gm->SetMoney(tempTotalCoin);
   else gm->SetMoney(gm->Money() + temp);
   ++coinsArrived_;
-  Vibration::Vibrate(25);
+  Vibration::Vibrate(Vibration::kClickMs);
   if (money) money->SetText(MoneyText(gm->Money()));
 }
 

@@ -7,7 +7,7 @@ namespace ScreenCalls {
 
 void Click() {
   UIManager::PlaySfx(SFX::ACCEPT);
-  Vibration::Vibrate(25);
+  Vibration::Vibrate(Vibration::kClickMs);
 }
 
 void Sound(SFX sfx) { UIManager::PlaySfx(sfx); }

@@ -15,7 +15,7 @@ void UICurrentSong::Start() {
 
 void UICurrentSong::Feedback() {
   UIManager::PlaySfx(SFX::ACCEPT);
-  Vibration::Vibrate(25);
+  Vibration::Vibrate(Vibration::kClickMs);
 }
 
 bool UICurrentSong::MusicOn() {

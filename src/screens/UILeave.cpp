@@ -14,7 +14,7 @@ void UILeave::AnimationDone() {
 
 void UILeave::Cancel() {
   UIManager::PlaySfx(SFX::DECLINE);
-  Vibration::Vibrate(25);
+  Vibration::Vibrate(Vibration::kClickMs);
   if (engine::ui::Animator* a = anim.Get()) {
     a->SetEnabled(true);
     a->Play("Close");

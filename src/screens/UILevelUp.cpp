@@ -33,7 +33,7 @@ void UILevelUp::Claim() {
   GameManager* gm = GameManager::Instance();
   if (!gm) return;
   UIManager::PlaySfx(SFX::ACCEPT);
-  Vibration::Vibrate(25);
+  Vibration::Vibrate(Vibration::kClickMs);
   // One claim per opening: a second tap while the screen closes must not pay again.
   if (claim) claim->interactable = false;
   gm->SetMoney(gm->Money() + tempPrize);

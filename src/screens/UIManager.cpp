@@ -157,7 +157,7 @@ void UIManager::Update() {
   if (!in || !in->backPressed()) return;
   switch (currState) {
     case UISTATE::MENU:
-      Vibration::Vibrate(25);
+      Vibration::Vibrate(Vibration::kClickMs);
       UIState(UISTATE::LEAVE, 0);
       break;
     case UISTATE::LEAVE:

@@ -38,7 +38,7 @@ void UIOfflineIncome::Close() {
   GameManager* gm = GameManager::Instance();
   if (!gm) return;
   UIManager::PlaySfx(SFX::ACCEPT);
-  Vibration::Vibrate(25);
+  Vibration::Vibrate(Vibration::kClickMs);
   gm->SetMoney(gm->Money() + gm->TempMoney());
   canClick = false;
   if (watchAds) watchAds->interactable = false;
@@ -51,7 +51,7 @@ void UIOfflineIncome::WatchAds() {
   GameManager* gm = GameManager::Instance();
   if (!gm) return;
   UIManager::PlaySfx(SFX::ACCEPT);
-  Vibration::Vibrate(25);
+  Vibration::Vibrate(Vibration::kClickMs);
   gm->SendFirebaseAnalytics("WatchAdsRewarded", "money", gm->TempMoney().ToString());
   UIManager* manager = UIManager::Instance();
   if (!manager) return;

@@ -12,7 +12,7 @@ bool UISettings::Shown() const { return gameObject().activeInHierarchy(); }
 
 void UISettings::Feedback() {
   UIManager::PlaySfx(SFX::ACCEPT);
-  Vibration::Vibrate(25);
+  Vibration::Vibrate(Vibration::kClickMs);
 }
 
 void UISettings::Apply(Toggle* toggle, bool value, void (UISettings::*handler)(bool)) {
@@ -51,7 +51,7 @@ void UISettings::Init() {
 }
 
 void UISettings::Accept() {
-  Vibration::Vibrate(25);
+  Vibration::Vibrate(Vibration::kClickMs);
   UIManager::PlaySfx(SFX::ACCEPT);
   if (engine::ui::Animator* a = anim.Get()) {
     a->SetEnabled(true);
@@ -97,7 +97,7 @@ void UISettings::ChangeGraphic(bool on, int32_t id) {
   if (!on) return;
   GameManager* gm = GameManager::Instance();
   if (!gm) return;
-  Vibration::Vibrate(25);
+  Vibration::Vibrate(Vibration::kClickMs);
   UIManager::PlaySfx(SFX::ACCEPT);
   if (Shown() && id == gm->Graphic()) return;
   gm->ChangeGraphic(id);

@@ -125,7 +125,7 @@ void UITutorial::Skip(int number, int index) {
 
 void UITutorial::SkipTyping() {
   UIManager::PlaySfx(SFX::ACCEPT);
-  Vibration::Vibrate(25);
+  Vibration::Vibrate(Vibration::kClickMs);
   switch (tutorialCount) {
     case 0: Skip(1, 0); break;
     case 1: Skip(2, 0); break;
@@ -161,7 +161,7 @@ void UITutorial::Later(float seconds, void (UITutorial::*step)()) {
 void UITutorial::Next() {
   if (tutorialCount != 2) {
     UIManager::PlaySfx(SFX::ACCEPT);
-    Vibration::Vibrate(25);
+    Vibration::Vibrate(Vibration::kClickMs);
   }
   GameManager* gm = GameManager::Instance();
   switch (tutorialCount) {

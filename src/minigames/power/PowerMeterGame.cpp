@@ -95,7 +95,7 @@ void PowerMeterGame::Hit(PowerPiece& piece) {
     case PowerEffect::None:
       break;
   }
-  if (member->gesture == PowerGesture::Strum) Vibration::Vibrate(25);
+  if (member->gesture == PowerGesture::Strum) Vibration::Vibrate(Vibration::kClickMs);
   PlayHitSound(piece);
   UpdateTarget(piece.power);
   if (member->gesture == PowerGesture::Press) piece.Look(true);

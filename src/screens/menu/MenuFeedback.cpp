@@ -5,7 +5,7 @@
 
 void MenuFeedback::Click(SFX sfx) {
   Sound(sfx);
-  Vibration::Vibrate(kVibrationMs);
+  Vibration::Vibrate(Vibration::kClickMs);
 }
 
 void MenuFeedback::Sound(SFX sfx) {

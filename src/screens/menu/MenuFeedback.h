@@ -4,7 +4,6 @@
 
 class MenuFeedback {
  public:
-  static constexpr int kVibrationMs = 25;
 
   static void Click(SFX sfx = SFX::ACCEPT);
   // The sound alone (the audio manager may not exist yet: then nothing plays).

@@ -441,7 +441,7 @@ void UIMenu::AcceptPurchase(int32_t id) {
   if (!IsRoom(id)) return;
   GameManager* gm = Gm();
   if (!gm) return;
-  Vibration::Vibrate(MenuFeedback::kVibrationMs);
+  Vibration::Vibrate(Vibration::kClickMs);
   MenuFeedback::Sound(SFX::BUY);
   const BigInteger price = CalculateUpgradeCost(id);
   // The buy buttons are refreshed only now and then; money may have gone elsewhere since.
@@ -511,7 +511,7 @@ void UIMenu::ShowPreviewMark(int32_t id, bool shown) {
 
 void UIMenu::SelectUpgrade(int32_t id) {
   if (!canClick || id == tempUpgrade || !IsRoom(id)) return;
-  Vibration::Vibrate(MenuFeedback::kVibrationMs);
+  Vibration::Vibrate(Vibration::kClickMs);
   MenuFeedback::Sound(SFX::ACCEPT);
   if (preview) DeclinePurchase(tempID);
   if (upgradeType) upgradeType->SetText(UpgradeTypeText(id));
