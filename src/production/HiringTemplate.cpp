@@ -90,6 +90,8 @@ SongButton* Musician(GameObject& parent, Job job, Vec2 position) {
   button->buyVfx.Reset(Theme::Caption(m, "BuyVfx", "", Theme::fontBody, {0, 40}, {260, 48}, Theme::moneyDark, true));
   button->buyVfx->gameObject().SetActive(false);
   button->locked.Reset(&ProductionParts::Cover(m, "Locked", "", {}, kButtonSize, Theme::radiusSmall * 1.5f));
+  // The musician shows through: the player sees who waits behind the download.
+  button->locked->GetComponent<ui::Image>()->color = Theme::disabled.WithAlpha(0.82f);
   button->locked->GetComponent<ui::RectTransform>()->Stretch();
   return button;
 }
