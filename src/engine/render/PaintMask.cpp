@@ -1,0 +1,70 @@
+#include "engine/render/PaintMask.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace engine {
+
+PaintMask::PaintMask(int width, int height, int tiles) : width_(width), height_(height), tiles_(tiles) {
+  if (width <= 0 || height <= 0 || tiles <= 0 || width % tiles != 0 || height % tiles != 0)
+    throw std::invalid_argument("paint mask sides must be positive and divide into its tiles");
+  Reset();
+}
+
+void PaintMask::Reset() {
+  clean_.assign(static_cast<size_t>(texelCount()), 0);
+  tileClean_.assign(static_cast<size_t>(tiles_) * tiles_, 0);
+  dirty_ = texelCount();
+  ++version_;
+}
+
+int64_t PaintMask::Paint(Vec2 uv, float radius) {
+  if (!(radius > 0) || !std::isfinite(uv.x) || !std::isfinite(uv.y)) return 0;
+  const float cx = uv.x * static_cast<float>(width_);
+  const float cy = uv.y * static_cast<float>(height_);
+  const int x0 = std::max(0, static_cast<int>(std::floor(cx - radius)));
+  const int x1 = std::min(width_ - 1, static_cast<int>(std::ceil(cx + radius)));
+  const int y0 = std::max(0, static_cast<int>(std::floor(cy - radius)));
+  const int y1 = std::min(height_ - 1, static_cast<int>(std::ceil(cy + radius)));
+  const float r2 = radius * radius;
+  const int tileW = width_ / tiles_, tileH = height_ / tiles_;
+  int64_t turned = 0;
+  for (int y = y0; y <= y1; ++y) {
+    const float dy = static_cast<float>(y) + 0.5f - cy;
+    for (int x = x0; x <= x1; ++x) {
+      const float dx = static_cast<float>(x) + 0.5f - cx;
+      uint8_t& texel = clean_[Index(x, y)];
+      if (texel || dx * dx + dy * dy > r2) continue;
+      texel = 1;
+      ++tileClean_[static_cast<size_t>(y / tileH) * tiles_ + x / tileW];
+      ++turned;
+    }
+  }
+  if (turned) {
+    dirty_ -= turned;
+    ++version_;
+  }
+  return turned;
+}
+
+int64_t PaintMask::Stroke(Vec2 from, Vec2 to, float radius) {
+  if (!(radius > 0)) return 0;
+  const float dx = (to.x - from.x) * static_cast<float>(width_);
+  const float dy = (to.y - from.y) * static_cast<float>(height_);
+  const float length = std::sqrt(dx * dx + dy * dy);
+  const int steps = std::min(4096, std::max(1, static_cast<int>(std::ceil(length / (radius * 0.5f)))));
+  int64_t turned = 0;
+  for (int i = 0; i <= steps; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(steps);
+    turned += Paint({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}, radius);
+  }
+  return turned;
+}
+
+float PaintMask::TileClean(int tx, int ty) const {
+  const float per = static_cast<float>(width_ / tiles_) * static_cast<float>(height_ / tiles_);
+  return static_cast<float>(tileClean_[static_cast<size_t>(ty) * tiles_ + tx]) / per;
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+// A paintable surface's mask: one flag per texel, dirty or clean, painted towards clean under a
+// round brush at a texture coordinate. The count of texels still differing from clean moves
+// with every texel a stroke turns, so reading it costs nothing and nothing is ever rescanned.
+// Per-tile clean counts follow the same way, for a view that shows the mask coarser than it is.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class PaintMask {
+ public:
+  // `tiles` x `tiles` regions are counted for the view; the mask's sides must divide by it.
+  PaintMask(int width, int height, int tiles = 16);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  int64_t texelCount() const { return static_cast<int64_t>(width_) * height_; }
+  // Texels that still differ from the clean look.
+  int64_t DirtyCount() const { return dirty_; }
+  bool IsClean(int x, int y) const { return clean_[Index(x, y)] != 0; }
+
+  // Cleans every texel whose centre lies within `radius` texels of `uv` (0..1 on each axis;
+  // x along u, y along v). Returns how many texels it newly cleaned.
+  int64_t Paint(Vec2 uv, float radius);
+  // Dabs along the segment no further apart than half the brush, so a fast swipe leaves no gaps.
+  int64_t Stroke(Vec2 from, Vec2 to, float radius);
+  // Everything dirty again.
+  void Reset();
+
+  int tiles() const { return tiles_; }
+  // 0..1: the share of tile (tx, ty) that is clean.
+  float TileClean(int tx, int ty) const;
+  // Bumped whenever a texel turns, so a view redraws only after a change.
+  uint64_t version() const { return version_; }
+
+ private:
+  size_t Index(int x, int y) const { return static_cast<size_t>(y) * width_ + x; }
+
+  int width_, height_, tiles_;
+  std::vector<uint8_t> clean_;
+  std::vector<int32_t> tileClean_;
+  int64_t dirty_ = 0;
+  uint64_t version_ = 0;
+};
+
+}  // namespace engine
