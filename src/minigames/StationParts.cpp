@@ -20,12 +20,16 @@ engine::GameObject& StationParts::Child(engine::GameObject& parent, const std::s
   return *o;
 }
 
+engine::Vec3 StationParts::ScaleFor(engine::PrimitiveType shape, engine::Vec3 size) {
+  return shape == engine::PrimitiveType::Cylinder ? engine::Vec3{size.x, size.y / 2, size.z} : size;
+}
+
 engine::Color StationParts::Pressed(engine::Color c) { return {c.r * 0.7f, c.g * 0.7f, c.b * 0.7f, c.a}; }
 
 void StationParts::AddBody(engine::GameObject& station, const StationBody& body) {
   if (body.size.x <= 0) return;
   engine::GameObject& o = Child(station, "Body", body.position);
-  o.transform().SetLocalScale(body.size);
+  o.transform().SetLocalScale(ScaleFor(body.shape, body.size));
   o.AddComponent<engine::MeshRenderer>(body.shape, body.color);
 }
 

@@ -24,6 +24,8 @@ struct StationBody {
 class StationParts {
  public:
   static engine::GameObject& Child(engine::GameObject& parent, const std::string& name, engine::Vec3 localPosition);
+  // The scale that gives a primitive of `shape` the full size `size` (the cylinder is two high).
+  static engine::Vec3 ScaleFor(engine::PrimitiveType shape, engine::Vec3 size);
   // The look of a piece while it is held.
   static engine::Color Pressed(engine::Color normal);
   static void AddBody(engine::GameObject& station, const StationBody& body);

@@ -37,14 +37,9 @@ constexpr float kLoopVolume = 0.6f;  // under the player's own hits
 SequencePiece* BuildPiece(engine::GameObject& station, const SequenceMember& m, const SequencePieceSpec& spec) {
   engine::GameObject& o = StationParts::Child(station, Cat(m.pieceName, m.id, "_", spec.badge), spec.position);
   auto* mesh = o.AddComponent<engine::MeshRenderer>(m.shape, spec.color);
-  // Sizes in the table are the pieces' own; the cylinder primitive and its collider are 2 high.
-  if (m.shape == engine::PrimitiveType::Cylinder) {
-    o.transform().SetLocalScale({spec.size.x, spec.size.y / 2, spec.size.z});
-    o.AddComponent<engine::CylinderCollider>();
-  } else {
-    o.transform().SetLocalScale(spec.size);
-    o.AddComponent<engine::BoxCollider>();
-  }
+  o.transform().SetLocalScale(StationParts::ScaleFor(m.shape, spec.size));
+  if (m.shape == engine::PrimitiveType::Cylinder) o.AddComponent<engine::CylinderCollider>();
+  else o.AddComponent<engine::BoxCollider>();
   auto* piece = o.AddComponent<SequencePiece>();
   piece->mesh.emplace_back(mesh);
   piece->normalKey = spec.color;
