@@ -56,7 +56,8 @@ void UISongMaker::OnEnable() {
 
 void UISongMaker::OnDisable() {
   SetShown(popUp, false);
-  if (desk) desk->Stop();
+  // At the end of the run the desk may be gone before this screen.
+  if (desk && !engine().shuttingDown()) desk->Stop();
 }
 
 void UISongMaker::Show() {

@@ -40,7 +40,6 @@ class HiringTest : public ProductionFixture {
     return true;
   }
 
-  FakeDesk desk;
   UIHiring* screen = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "FakeDesk.h"
 #include "economy/GameManager.h"
 #include "economy/UserData.h"
 #include "engine/testing/TestHost.h"
@@ -48,6 +49,8 @@ class ProductionFixture : public testing::Test {
     ASSERT_TRUE(engine::ui::TapUi(engine(), path, &why)) << path << ": " << why;
   }
 
+  // Before the host, so the screens still have it while the scene goes.
+  FakeDesk desk;
   engine::TestHost host;
   engine::ui::Canvas* canvas = nullptr;
   GameManager* gm = nullptr;

@@ -44,7 +44,6 @@ class SongLabTest : public ProductionFixture {
       Drag(std::string(kContent) + "Timeline/Cards/" + lane, std::string(kContent) + "Timeline/Lanes/" + lane + "/Slot");
   }
 
-  FakeDesk desk{3};
   UISongLab* lab = nullptr;
 };
 

@@ -15,6 +15,7 @@ const char* kLane[kJobs] = {"Vocal", "Guitar", "Piano", "Drums"};
 
 class SongMakerTest : public ProductionFixture {
  protected:
+  SongMakerTest() { desk = FakeDesk(4); }
   void Open(bool tutorial = false) {
     LoadRecord([&](UserData& record) {
       record.tutorialSongLab = tutorial;
@@ -34,7 +35,6 @@ class SongMakerTest : public ProductionFixture {
            std::string("Canvas/SongMaker/Panel/Timeline/Lanes/") + lane + "/Slot");
   }
 
-  FakeDesk desk{4};
   UISongMaker* screen = nullptr;
   int publishes = 0;
 };

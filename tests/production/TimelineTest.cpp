@@ -31,7 +31,6 @@ class TimelineTest : public ProductionFixture {
     return c.rect->anchoredPosition == c.pos && c.rect->sizeDelta == c.startSize && c.tempPlace == -1 && !c.drop;
   }
 
-  FakeDesk desk;
   ProductionTimeline* timeline = nullptr;
   int checks = 0;
 };
