@@ -206,7 +206,12 @@ RenderStats FrameBuilder::Count(const RenderFrame& frame) {
   int background = frame.hasCamera ? 1 : 0;
   int unlit = frame.unlit.empty() ? 0 : 1;
   int composite = 1;
-  s.drawCalls = background + s.meshes + unlit + s.uiBatches + composite;
+  // Meshes are drawn instanced, one call per run of the same primitive.
+  int meshRuns = 0;
+  for (const auto* list : {&frame.opaque, &frame.transparent})
+    for (size_t i = 0; i < list->size(); ++i)
+      if (i == 0 || (*list)[i].primitive != (*list)[i - 1].primitive) ++meshRuns;
+  s.drawCalls = background + meshRuns + unlit + s.uiBatches + composite;
   return s;
 }
 

@@ -154,6 +154,7 @@ bool GlDevice::BuildPrograms() {
 void GlDevice::BuildMeshes() {
   glGenVertexArrays(6, meshVao_.data());
   glGenBuffers(6, meshVbo_.data());
+  glGenBuffers(1, &meshInstanceVbo_);
   for (int i = 0; i < kPrimitiveTypeCount; ++i) {
     const PrimitiveMesh& mesh = GetPrimitiveMesh(static_cast<PrimitiveType>(i));
     glBindVertexArray(meshVao_[static_cast<size_t>(i)]);
@@ -206,8 +207,8 @@ GlDevice::~GlDevice() {
   ReleaseTarget(final_);
   glDeleteBuffers(6, meshVbo_.data());
   glDeleteVertexArrays(6, meshVao_.data());
-  GLuint buffers[] = {unlitVbo_, uiVbo_, uiIbo_};
-  glDeleteBuffers(3, buffers);
+  GLuint buffers[] = {unlitVbo_, uiVbo_, uiIbo_, meshInstanceVbo_};
+  glDeleteBuffers(4, buffers);
   GLuint arrays[] = {unlitVao_, uiVao_, emptyVao_};
   glDeleteVertexArrays(3, arrays);
   for (Program* p : {&background_, &composite_, &mesh_, &unlit_, &ui_}) glDeleteProgram(p->id);
@@ -364,20 +365,42 @@ void GlDevice::DrawMeshes(const RenderFrame& frame, const std::vector<MeshDraw>&
   glUniform3f(mesh_.Uniform("uLightColor"), light.r * frame.lightIntensity, light.g * frame.lightIntensity,
               light.b * frame.lightIntensity);
   SetColor3(mesh_.Uniform("uAmbient"), frame.ambient);
-  Mat4 viewProjection = frame.projection * frame.view;
-  int mvp = mesh_.Uniform("uMvp"), normal = mesh_.Uniform("uNormalMatrix");
-  int color = mesh_.Uniform("uColor"), emission = mesh_.Uniform("uEmission");
-  GLuint boundVao = 0;
+  const Mat4 viewProjection = frame.projection * frame.view;
+  meshInstances_.clear();
+  meshInstances_.reserve(draws.size() * kInstanceFloats);
   for (const MeshDraw& d : draws) {
-    Mat4 m = viewProjection * d.model;
-    glUniformMatrix4fv(mvp, 1, GL_FALSE, m.m);
-    std::array<float, 9> n = NormalMatrix(d.model);
-    glUniformMatrix3fv(normal, 1, GL_FALSE, n.data());
-    SetColor4(color, d.color);
-    SetColor3(emission, d.emission);
-    auto index = static_cast<size_t>(d.primitive);
-    if (meshVao_[index] != boundVao) glBindVertexArray(boundVao = meshVao_[index]);
-    glDrawArrays(GL_TRIANGLES, 0, meshVertexCount_[index]);
+    const Mat4 m = viewProjection * d.model;
+    const std::array<float, 9> n = NormalMatrix(d.model);
+    meshInstances_.insert(meshInstances_.end(), m.m, m.m + 16);
+    meshInstances_.insert(meshInstances_.end(), n.begin(), n.end());
+    const float material[7] = {d.color.r, d.color.g, d.color.b, d.color.a, d.emission.r, d.emission.g, d.emission.b};
+    meshInstances_.insert(meshInstances_.end(), material, material + 7);
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, meshInstanceVbo_);
+  Stream(GL_ARRAY_BUFFER, meshInstances_.size() * sizeof(float), meshInstances_.data(), meshInstanceBytes_);
+  for (size_t first = 0; first < draws.size();) {
+    size_t end = first + 1;
+    while (end < draws.size() && draws[end].primitive == draws[first].primitive) ++end;
+    const auto index = static_cast<size_t>(draws[first].primitive);
+    glBindVertexArray(meshVao_[index]);
+    PointInstances(first * kInstanceFloats * sizeof(float));
+    glDrawArraysInstanced(GL_TRIANGLES, 0, meshVertexCount_[index], static_cast<GLsizei>(end - first));
+    first = end;
+  }
+}
+
+// The instance attributes of the bound mesh's vertex array, read from `offset` bytes into the
+// instance buffer (bound to GL_ARRAY_BUFFER).
+void GlDevice::PointInstances(size_t offset) {
+  constexpr GLsizei kStride = kInstanceFloats * sizeof(float);
+  struct Attribute { GLuint location; GLint size; size_t floats; };
+  static constexpr Attribute kAttributes[] = {{2, 4, 0},  {3, 4, 4},  {4, 4, 8},  {5, 4, 12}, {6, 3, 16},
+                                              {7, 3, 19}, {8, 3, 22}, {9, 4, 25}, {10, 3, 29}};
+  for (const Attribute& a : kAttributes) {
+    glEnableVertexAttribArray(a.location);
+    glVertexAttribPointer(a.location, a.size, GL_FLOAT, GL_FALSE, kStride,
+                          reinterpret_cast<void*>(offset + a.floats * sizeof(float)));
+    glVertexAttribDivisor(a.location, 1);
   }
 }
 

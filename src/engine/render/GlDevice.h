@@ -60,6 +60,9 @@ class GlDevice final : public RenderDevice {
   void DrawUi(const RenderFrame& frame);
   void BuildUiVertices(const UiDrawList& ui, const std::vector<UiBatch>& batches);
   static void Stream(unsigned target, size_t bytes, const void* data, size_t& capacity);
+  void PointInstances(size_t offset);
+  // Floats per mesh instance: clip-space transform 16, normal matrix 9, colour 4, emission 3.
+  static constexpr int kInstanceFloats = 32;
   void CheckErrors(const char* stage);
   Name TextureName(TextureId id) const;
 
@@ -71,7 +74,9 @@ class GlDevice final : public RenderDevice {
   Name unlitVao_ = 0, unlitVbo_ = 0;
   Name uiVao_ = 0, uiVbo_ = 0, uiIbo_ = 0;
   size_t uiIndexQuads_ = 0;
-  size_t uiVboBytes_ = 0, unlitVboBytes_ = 0;
+  size_t uiVboBytes_ = 0, unlitVboBytes_ = 0, meshInstanceBytes_ = 0;
+  Name meshInstanceVbo_ = 0;
+  std::vector<float> meshInstances_;
   std::vector<float> uiVertices_;
   Target msaa_, scene_, final_;
   Texture white_;

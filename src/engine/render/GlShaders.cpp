@@ -35,30 +35,38 @@ void main() {
 }
 )";
 
+// One draw per run of the same mesh: each instance brings its own transform, normal matrix and
+// material.
 const char* const kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
-uniform mat4 uMvp;
-uniform mat3 uNormalMatrix;
+layout(location = 2) in mat4 aMvp;            // locations 2-5
+layout(location = 6) in mat3 aNormalMatrix;   // locations 6-8
+layout(location = 9) in vec4 aColor;
+layout(location = 10) in vec3 aEmission;
 out vec3 vNormal;
+flat out vec4 vColor;
+flat out vec3 vEmission;
 void main() {
-  vNormal = uNormalMatrix * aNormal;
-  gl_Position = uMvp * vec4(aPosition, 1.0);
+  vNormal = aNormalMatrix * aNormal;
+  vColor = aColor;
+  vEmission = aEmission;
+  gl_Position = aMvp * vec4(aPosition, 1.0);
 }
 )";
 
 const char* const kMeshFragment = R"(#version 330 core
 in vec3 vNormal;
-uniform vec4 uColor;
-uniform vec3 uEmission;
+flat in vec4 vColor;
+flat in vec3 vEmission;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 out vec4 outColor;
 void main() {
   float lit = max(dot(normalize(vNormal), -uLightDirection), 0.0);
-  vec3 c = uColor.rgb * (uAmbient + uLightColor * lit) + uEmission;
-  outColor = vec4(min(c, vec3(1.0)), uColor.a);
+  vec3 c = vColor.rgb * (uAmbient + uLightColor * lit) + vEmission;
+  outColor = vec4(min(c, vec3(1.0)), vColor.a);
 }
 )";
 

@@ -4,7 +4,7 @@ namespace engine {
 
 struct RenderStats {
   int frames = 0;          // frames rendered so far
-  int drawCalls = 0;       // background + meshes + one for lines and particles + UI batches + post pass
+  int drawCalls = 0;       // background + a call per run of one mesh + one for lines and particles + UI batches + post pass
   int meshes = 0;
   int triangles = 0;       // of the meshes
   int lines = 0;
