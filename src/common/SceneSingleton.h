@@ -28,11 +28,7 @@ class SceneSingleton : public engine::Component {
 
   // The class name without its namespace ("GameManager"); a made instance is named
   // "(singleton) " + this. A manager may hide it with its own TypeName().
-  static std::string TypeName() {
-    const std::string name = engine::TypeNameOf(typeid(T));
-    const size_t scope = name.rfind("::", name.find('<'));
-    return scope == std::string::npos ? name : name.substr(scope + 2);
-  }
+  static std::string TypeName() { return engine::ShortTypeNameOf(typeid(T)); }
 
   static inline engine::Ref<T> instance;
   static inline std::recursive_mutex lock;  // re-entrant: T's Awake may ask for Instance()

@@ -77,3 +77,11 @@ std::string BigIntegerFormatter::FormatNumberScientificString(std::string_view t
   out += std::to_string(n - 1);
   return WithSign(negative, std::move(out));
 }
+
+std::string BigIntegerFormatter::PerSecond(const BigInteger& value) {
+  // Appended, not "+" + ...: g++ 12 warns falsely (-Wrestrict) about literal + temporary.
+  std::string text = "+";
+  text += FormatWithSuffix(value);
+  text += "/s";
+  return text;
+}

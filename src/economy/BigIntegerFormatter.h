@@ -17,6 +17,8 @@ class BigIntegerFormatter {
   static int32_t suffixesCounterForGeneration;
 
   static std::string FormatWithSuffix(const BigInteger& value);
+  // An income as the labels show it: "+" + the short form + "/s".
+  static std::string PerSecond(const BigInteger& value);
   // For a text of decimal digits; a leading '-' is kept in front of the short form.
   static std::string FormatNumberWithSuffixString(std::string_view text);
   static std::string GetSuffixForNumber(int32_t index);

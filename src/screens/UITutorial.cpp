@@ -281,6 +281,6 @@ void UITutorial::FillMockPanel(int32_t vocalLevel) {
   if (tutor5.bonus) {
     const float income = IncomeRules::CalculateIncome(0, vocalLevel, 0);
     const float term = IncomeRules::RoomTerm(income, IncomeRules::LevelMultiplier(playerLevel));
-    tutor5.bonus->SetText("+" + BigIntegerFormatter::FormatWithSuffix(BigInteger::FromFloat(term)) + "/s");
+    tutor5.bonus->SetText(BigIntegerFormatter::PerSecond(BigInteger::FromFloat(term)));
   }
 }

@@ -125,7 +125,7 @@ TEST_F(UIManagerTest, PendingOfflineIncomeOpensItsScreenOnlyOnce) {
   ui->UIState(UISTATE::MENU, 0);
   host.Step(2);
   ASSERT_TRUE(Shown(ui->offlineIncome));
-  EXPECT_EQ(TextAt("OfflineIncome/Panel/Well/Earning"), "$" + BigIntegerFormatter::FormatWithSuffix(BigInteger(18000)));
+  EXPECT_EQ(TextAt("OfflineIncome/Panel/Well/Earning"), "$18K");
   EXPECT_FALSE(gm->isOfflineIncome);
   host.RunFor(0.5);
   ASSERT_TRUE(Tap("OfflineIncome/Panel/Close"));

@@ -17,4 +17,10 @@ std::string Demangle(const char* mangled) {
   return mangled;
 }
 
+std::string ShortTypeNameOf(const std::type_info& type) {
+  const std::string name = TypeNameOf(type);
+  const size_t scope = name.rfind("::", name.find('<'));
+  return scope == std::string::npos ? name : name.substr(scope + 2);
+}
+
 }  // namespace engine

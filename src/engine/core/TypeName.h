@@ -11,4 +11,8 @@ std::string Demangle(const char* mangled);
 
 inline std::string TypeNameOf(const std::type_info& type) { return Demangle(type.name()); }
 
+// The same without its namespaces or enclosing classes ("Camera" for engine::Camera); template
+// arguments keep theirs.
+std::string ShortTypeNameOf(const std::type_info& type);
+
 }  // namespace engine

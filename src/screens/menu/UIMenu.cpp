@@ -73,7 +73,7 @@ std::string UIMenu::PriceText(const BigInteger& price) {
 
 std::string UIMenu::IncomeText(const GameManager& gm, int32_t id) {
   const float term = IncomeRules::RoomTerm(gm.CalculateIncome(id), IncomeRules::LevelMultiplier(gm.Level()));
-  return "+" + BigIntegerFormatter::FormatWithSuffix(BigInteger::FromFloat(term)) + "/s";
+  return BigIntegerFormatter::PerSecond(BigInteger::FromFloat(term));
 }
 
 // --- tables --------------------------------------------------------------------------------
@@ -370,8 +370,7 @@ void UIMenu::MoneyPerSec() {
     if (ref) ref->SetActive(false);
   });
   if (GameManager* gm = Gm())
-    moneyPerSec->SetText("+" + BigIntegerFormatter::FormatWithSuffix(BigInteger::FromFloat(gm->IncreaseMoneyPerSec())) +
-                         "/s");
+    moneyPerSec->SetText(BigIntegerFormatter::PerSecond(BigInteger::FromFloat(gm->IncreaseMoneyPerSec())));
 }
 
 void UIMenu::LevelUp() {
