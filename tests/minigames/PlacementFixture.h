@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "SequenceFixture.h"
+#include "engine/platform/Input.h"
+#include "engine/ui/UiSystem.h"
+#include "minigames/CorrectEffect.h"
 #include "minigames/placement/DeckGame.h"
 #include "minigames/placement/DeckPlace.h"
 #include "minigames/placement/DeckRecord.h"
@@ -77,6 +80,31 @@ class PlacementTest : public MiniGameTest {
     const engine::Vec3 p = engine::Camera::main()->WorldToScreenPoint(front);
     pointer.Drag({OnScreen(r->transform()), {p.x, p.y}}, 0.25);
     host.Step(1, kFrame);
+  }
+
+  // A finger that stays down: pressed on a piece and carried to a point, not let go.
+  engine::Input* Finger() {
+    if (auto* ui = host.engine().Get<engine::ui::UiSystem>()) return &ui->input();
+    return nullptr;
+  }
+  void Press(const engine::Transform& t) {
+    Finger()->PointerDown(0, OnScreen(t));
+    host.Step(1, kFrame);
+  }
+  void MoveOver(const engine::Transform& t) {
+    const engine::Vec2 to = OnScreen(t);
+    for (int i = 0; i < 8; ++i) {
+      Finger()->PointerMove(0, to);
+      host.Step(1, kFrame);
+    }
+  }
+  void Release() {
+    Finger()->PointerUp(0, Finger()->mousePosition());
+    host.Step(2, kFrame);
+  }
+
+  int Effects(const MiniGame& game) {
+    return static_cast<int>(game.gameObject().GetComponentsInChildren<CorrectEffect>(true).size());
   }
 
   static std::vector<int32_t> Displaced(const SlotGame& game) {

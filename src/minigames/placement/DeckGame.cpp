@@ -68,20 +68,27 @@ void DeckGame::Drag(DeckRecord& record) {
 void DeckGame::Contact(DeckRecord& record, engine::Collider& other, bool entering) {
   DeckPlace* deck = other.gameObject().GetComponent<DeckPlace>();
   if (!deck || !other.CompareTag(SlotPlace::kTag)) return;
+  std::vector<int32_t>& under = record.decksUnder;
   if (entering) {
+    under.push_back(deck->placedKey);
     if (deck->disc || !record.held()) return;  // a deck holding a record takes no other
     record.placed = deck->placedKey;
     record.Paint(deck->targetKey == record.key ? record.placedKey : record.wrongKey);
     return;
   }
+  if (auto it = std::find(under.begin(), under.end(), deck->placedKey); it != under.end()) under.erase(it);
   if (deck->disc.Get() == &record) {
     deck->disc.Reset(nullptr);
     deck->isPlaced = false;
     ShowWanted(deck->placedKey, true);
   }
-  // Leaving the deck it was over: a release now lands nowhere.
-  if (record.placed == deck->placedKey) record.placed = 0;
-  record.Paint(record.normalKey);
+  if (record.placed != deck->placedKey) return;
+  // Off the deck it was over: over the other one if it is still there and free, else nowhere.
+  record.placed = 0;
+  for (int32_t d : under)
+    if (const DeckPlace* other = Deck(d); other && !other->disc) record.placed = d;
+  const DeckPlace* now = Deck(record.placed);
+  record.Paint(!now ? record.normalKey : now->targetKey == record.key ? record.placedKey : record.wrongKey);
 }
 
 void DeckGame::Drop(DeckRecord& record) {

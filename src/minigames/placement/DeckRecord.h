@@ -23,6 +23,7 @@ class DeckRecord : public engine::Component, public engine::MouseListener, publi
   int32_t key = 0;  // record number, 1..6
   engine::Ref<DeckGame> game;
   int32_t placed = 0;  // the deck under it, 0 none
+  std::vector<int32_t> decksUnder;  // the deck volumes it is in now
   bool canMove = true;
   engine::Vec3 startPos;
   PointerDrag drag;
