@@ -33,7 +33,7 @@ TEST_F(Framework, PlayingIdAbove36DrawsACompleteSet) {
     drawn.insert(manager()->miniGame);
     EXPECT_EQ(manager()->currentMiniGame->games, manager()->miniGame);
   }
-  EXPECT_EQ(drawn, (std::set<int32_t>{2, 11, 12, 15, 16, 18, 19, 21, 25, 32}));
+  EXPECT_EQ(drawn, (std::set<int32_t>{2, 10, 11, 12, 14, 15, 16, 18, 19, 21, 22, 25, 27, 32}));
 }
 
 TEST_F(Framework, AnIdThatCannotBePlayedBringsTheStudioBack) {

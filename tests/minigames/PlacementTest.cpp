@@ -71,8 +71,11 @@ TEST_F(PlacementTest, TheFirstGapRuleHoldsTheBarAtTheLowestPieceStillOut) {
       ASSERT_FALSE(game->Piece(c.order[i])->canMove) << c.id << ": piece " << c.order[i];
       EXPECT_FLOAT_EQ(Bar(), c.bars[i]) << c.id << " after piece " << c.order[i];
       const bool last = i + 1 == c.order.size();
-      if (c.layers[i]) EXPECT_EQ(music.layers, std::vector<int32_t>{c.layers[i]}) << c.id << " after piece " << c.order[i];
-      else if (!last) EXPECT_TRUE(music.layers.empty()) << c.id << " after piece " << c.order[i];
+      if (c.layers[i]) {
+        EXPECT_EQ(music.layers, std::vector<int32_t>{c.layers[i]}) << c.id << " after piece " << c.order[i];
+      } else if (!last) {
+        EXPECT_TRUE(music.layers.empty()) << c.id << " after piece " << c.order[i];
+      }
     }
     EXPECT_FALSE(game->isPlayThis) << c.id << ": done";
     ui()->StartTransition(0, 0);
@@ -98,8 +101,11 @@ TEST_F(PlacementTest, TheDrumKitFollowsTheLeadingRunAndCelebratesEveryDrop) {
     DragTo(*kit, d.piece, d.slot);
     EXPECT_FLOAT_EQ(Bar(), d.bar) << d.piece << " onto " << d.slot;
     EXPECT_EQ(Effects(*kit), before + 1) << d.piece << " onto " << d.slot << ": one effect over the kit";
-    if (d.layers) EXPECT_EQ(music.layers, std::vector<int32_t>{d.layers});
-    else EXPECT_TRUE(music.layers.empty());
+    if (d.layers) {
+      EXPECT_EQ(music.layers, std::vector<int32_t>{d.layers});
+    } else {
+      EXPECT_TRUE(music.layers.empty());
+    }
   }
   bool high = false;
   for (CorrectEffect* e : kit->gameObject().GetComponentsInChildren<CorrectEffect>(true))
@@ -143,7 +149,9 @@ TEST_F(PlacementTest, ThePianoBarIsTheShareOfDisplacedKeysPutBack) {
       int32_t highest = 0;
       for (int32_t k : Displaced(*piano))
         if (k >= 2) highest = std::max(highest, k / 2);  // index k - 1: 1-2 → 1, 3-4 → 2, 5-6 → 3
-      if (highest) EXPECT_EQ(music.layers, std::vector<int32_t>{highest}) << "after key " << c.order[i];
+      if (highest) {
+        EXPECT_EQ(music.layers, std::vector<int32_t>{highest}) << "after key " << c.order[i];
+      }
     }
     EXPECT_FALSE(piano->isPlayThis) << "done";
     // The cables are not built yet, so the hand-over ends the set.
