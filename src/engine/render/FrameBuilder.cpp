@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
+#include <array>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -108,16 +108,23 @@ void FrameBuilder::AddMeshes(const Camera&, RenderFrame& frame) const {
     MeshDraw draw{r->primitive, r->transform().localToWorld(), r->material.color, r->material.emission};
     (draw.color.a < 1.0f ? frame.transparent : frame.opaque).push_back(draw);
   }
-  // Opaque draws are grouped by mesh and colour, so the device changes its state less often;
-  // the depth test makes their order invisible.
-  std::stable_sort(frame.opaque.begin(), frame.opaque.end(), [](const MeshDraw& a, const MeshDraw& b) {
-    if (a.primitive != b.primitive) return a.primitive < b.primitive;
-    return std::tie(a.color.r, a.color.g, a.color.b) < std::tie(b.color.r, b.color.g, b.color.b);
-  });
+  GroupByPrimitive(frame.opaque);
   const Mat4& view = frame.view;
   std::stable_sort(frame.transparent.begin(), frame.transparent.end(), [&](const MeshDraw& a, const MeshDraw& b) {
     return ViewDepth(view, a.model.MultiplyPoint({})) > ViewDepth(view, b.model.MultiplyPoint({}));
   });
+}
+
+// Opaque draws are grouped by mesh, in their order otherwise, so a device draws each group as
+// one instanced call; the depth test makes their order invisible. A counting pass: the draws
+// are large, and a comparison sort moves them many times.
+void FrameBuilder::GroupByPrimitive(std::vector<MeshDraw>& draws) const {
+  std::array<size_t, kPrimitiveTypeCount + 1> start{};
+  for (const MeshDraw& d : draws) ++start[static_cast<size_t>(d.primitive) + 1];
+  for (size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
+  grouped_.resize(draws.size());
+  for (const MeshDraw& d : draws) grouped_[start[static_cast<size_t>(d.primitive)]++] = d;
+  draws.swap(grouped_);
 }
 
 void FrameBuilder::AddLines(const Camera& camera, RenderFrame& frame) const {

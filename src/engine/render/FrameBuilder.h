@@ -45,7 +45,9 @@ class FrameBuilder {
   void AddParticles(const Camera& camera, RenderFrame& frame) const;
   template <class T>
   bool Draws(const T* component) const;
+  void GroupByPrimitive(std::vector<MeshDraw>& draws) const;
   const Engine& engine_;
+  mutable std::vector<MeshDraw> grouped_;  // scratch of GroupByPrimitive, kept between frames
 };
 
 }  // namespace engine
