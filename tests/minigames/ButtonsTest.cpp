@@ -57,7 +57,7 @@ TEST_F(Buttons, AShownButtonKeepsItsMiniGameAndRoom) {
 TEST_F(Buttons, EachIdComesOnceBeforeAnyRepeats) {
   LoadStudio();
   ButtonMiniGame* b = buttons().front();
-  b->miniGameIds = {12, 18, 21, 32, 1};  // 1 cannot be played and is never offered
+  b->miniGameIds = {12, 18, 21, 32, 3};  // 3 cannot be played and is never offered
   b->button->gameObject().SetActive(false);
   std::vector<int32_t> played;
   for (int n = 0; n < 4; ++n) {
@@ -79,7 +79,7 @@ TEST_F(Buttons, EachIdComesOnceBeforeAnyRepeats) {
 TEST_F(Buttons, AButtonWithNothingPlayableStaysHidden) {
   LoadStudio({0, 1});
   ButtonMiniGame* b = buttons().back();
-  b->miniGameIds = {1, 3, 4};
+  b->miniGameIds = {3, 4, 7};
   b->button->gameObject().SetActive(false);
   gm()->InitButtonMiniGames();
   WaitForButtons();

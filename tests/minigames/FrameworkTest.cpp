@@ -33,12 +33,12 @@ TEST_F(Framework, PlayingIdAbove36DrawsACompleteSet) {
     drawn.insert(manager()->miniGame);
     EXPECT_EQ(manager()->currentMiniGame->games, manager()->miniGame);
   }
-  EXPECT_EQ(drawn, (std::set<int32_t>{2, 10, 11, 12, 14, 15, 16, 18, 19, 21, 22, 25, 27, 32}));
+  EXPECT_EQ(drawn, (std::set<int32_t>{1, 2, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 25, 26, 27, 32}));
 }
 
 TEST_F(Framework, AnIdThatCannotBePlayedBringsTheStudioBack) {
   LoadStudio();
-  for (int32_t id : {0, -4, 1, 31}) {
+  for (int32_t id : {0, -4, 3, 31}) {
     host.log().Clear();
     gm()->PlayMiniGame(id);
     ASSERT_TRUE(RunUntil([&] { return ui()->currState == UISTATE::INGAME; }, 2)) << id;

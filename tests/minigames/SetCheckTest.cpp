@@ -34,6 +34,7 @@ std::set<int32_t> Everything() {
 
 const std::set<int32_t> kPower{12, 15, 18, 21, 26, 31, 32};
 const std::set<int32_t> kSequence{2, 5, 11, 16, 19, 25};
+const std::set<int32_t> kFaders{1, 8, 13, 23};
 
 TEST(SetCheck, EveryTemplatePlaysTheChainsOfItsHandOverTables) {
   struct Case {
@@ -78,10 +79,25 @@ TEST(SetCheck, WithTheSequenceMiniGamesBuiltTheirSetsAreCompleteBesideThePowerMe
   EXPECT_EQ(CheckWith(19, kSequence).MissingText(), "owner 15 of 15(1) not built");
 }
 
-TEST(SetCheck, TheRegisteredFamiliesBuildThePowerMetersAndTheSequenceMiniGames) {
+TEST(SetCheck, TheRegisteredFamiliesBuildThePowerMetersTheSequencesAndTheFaders) {
   for (int32_t id : kPower) EXPECT_EQ(MiniGameFamilies::All().FamilyOf(id), "power") << id;
   for (int32_t id : kSequence) EXPECT_EQ(MiniGameFamilies::All().FamilyOf(id), "sequence") << id;
-  EXPECT_EQ(MiniGameFamilies::All().FamilyOf(1), "-");
+  for (int32_t id : kFaders) EXPECT_EQ(MiniGameFamilies::All().FamilyOf(id), "faders") << id;
+  EXPECT_EQ(MiniGameFamilies::All().FamilyOf(3), "-");
+}
+
+// The pegs and the decks stand alone; with the power meters the pad frenzy's set and the desk's
+// play through too; the points faders wait for the stands after them.
+TEST(SetCheck, WithTheFadersBuiltTheirSetsAndThePadFrenzysAreComplete) {
+  std::set<int32_t> built = kPower;
+  built.insert(kFaders.begin(), kFaders.end());
+  std::set<int32_t> complete;
+  for (int32_t id : {1, 8, 13, 23, 26})
+    if (CheckWith(id, built).complete) complete.insert(id);
+  EXPECT_EQ(complete, (std::set<int32_t>{1, 8, 23, 26}));
+  EXPECT_EQ(CheckWith(26, built).ChainText(), "26>1>23");
+  EXPECT_EQ(CheckWith(13, built).MissingText(), "17 not built");
+  EXPECT_EQ(CheckWith(1, kFaders).MissingText(), "owner 26 of 26(1) not built") << "1 hands over through 26";
 }
 
 // A set whose data lacks what its chain needs is held back with the reason.

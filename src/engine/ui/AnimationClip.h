@@ -1,5 +1,5 @@
 #pragma once
-// A short animation built in code: tracks over the position, scale, alpha or colour of the
+// A short animation built in code: tracks over the position, rotation, scale, alpha or colour of the
 // animated object or a child (by relative path), each a list of keyframes eased from the
 // previous key, plus events at given times and at the end.
 //   AnimationClip open("Open");
@@ -19,6 +19,7 @@ namespace engine::ui {
 enum class AnimProperty {
   Position,  // RectTransform anchoredPosition when present, else the local position
   Scale,     // local scale
+  Rotation,  // local Euler angles in degrees, so a key past 360 turns further round
   Alpha,     // CanvasGroup alpha when present, else the Graphic's colour alpha
   Color      // the Graphic's colour
 };
@@ -34,7 +35,7 @@ class AnimTrack {
   AnimTrack(std::string path, AnimProperty property) : path_(std::move(path)), property_(property) {}
   AnimTrack& Key(float time, float value, Ease ease = Ease::Linear);  // Alpha; Scale (uniform)
   AnimTrack& Key(float time, Vec2 value, Ease ease = Ease::Linear);   // Position
-  AnimTrack& Key(float time, Vec3 value, Ease ease = Ease::Linear);   // Position, Scale
+  AnimTrack& Key(float time, Vec3 value, Ease ease = Ease::Linear);   // Position, Rotation, Scale
   AnimTrack& Key(float time, Color value, Ease ease = Ease::Linear);  // Color
 
   const std::string& path() const { return path_; }
@@ -63,6 +64,7 @@ class AnimationClip {
   explicit AnimationClip(std::string name, bool loop = false) : name_(std::move(name)), loop_(loop) {}
 
   AnimTrack& Position(std::string path) { return Track(std::move(path), AnimProperty::Position); }
+  AnimTrack& Rotation(std::string path) { return Track(std::move(path), AnimProperty::Rotation); }
   AnimTrack& Scale(std::string path) { return Track(std::move(path), AnimProperty::Scale); }
   AnimTrack& Alpha(std::string path) { return Track(std::move(path), AnimProperty::Alpha); }
   AnimTrack& Colour(std::string path) { return Track(std::move(path), AnimProperty::Color); }

@@ -23,6 +23,9 @@ void SetProperty(GameObject& target, const AnimTrack& track, const float* v) {
     case AnimProperty::Scale:
       target.transform().SetLocalScale({v[0], v[1], v[2]});
       break;
+    case AnimProperty::Rotation:
+      target.transform().SetLocalEulerAngles({v[0], v[1], v[2]});
+      break;
     case AnimProperty::Alpha:
       if (auto* group = target.GetComponent<CanvasGroup>()) group->alpha = v[0];
       else if (auto* g = target.GetComponent<Graphic>()) g->color.a = v[0];

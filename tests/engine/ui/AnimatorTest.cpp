@@ -55,6 +55,25 @@ TEST_F(AnimatorTest, ClipsMovePositionScaleAndColourOfTheObjectAndItsChildren) {
   EXPECT_EQ(host.scene().Find("Canvas/Panel/Badge")->GetComponent<Image>()->color, Color::White());
 }
 
+// A turn keyed past a full circle goes on round (the pose is built from the keyed angles, not
+// eased between orientations), and speed 0 holds it where it is.
+TEST_F(AnimatorTest, ARotationTrackTurnsTheChildPastAFullCircleAndSpeedZeroHoldsIt) {
+  AnimationClip turn("Turn");
+  turn.Rotation("Badge").Key(0, Vec3{0, 0, 0}).Key(2, Vec3{0, 0, 720});
+  animator->AddState(std::move(turn));
+  animator->Play("Turn");
+  Transform& badge = host.scene().Find("Canvas/Panel/Badge")->transform();
+  struct Case { double seconds; float z; };
+  for (Case c : {Case{0.25, 90}, Case{0.5, 270}, Case{0.5, 90}}) {
+    host.RunFor(c.seconds, 0.05);
+    EXPECT_NEAR(badge.localEulerAngles().z, c.z, 0.05f) << "after " << animator->time() << " s";
+  }
+  animator->speed = 0;
+  host.RunFor(1, 0.05);
+  EXPECT_NEAR(badge.localEulerAngles().z, 90, 0.05f);
+  EXPECT_NEAR(animator->time(), 1.25f, 1e-3f);
+}
+
 TEST_F(AnimatorTest, EnablingReplaysTheDefaultStateAndDisablingHolds) {
   animator->AddState(Open());
   AnimationClip idle("Idle");

@@ -1,0 +1,18 @@
+#pragma once
+// The station builders of the family, one per kind of board.
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/render/PrimitiveMesh.h"
+#include "minigames/faders/FaderMember.h"
+
+class MiniGame;
+
+MiniGame* BuildFaderStation(engine::GameObject& station, const FaderMember& m);
+MiniGame* BuildPegStation(engine::GameObject& station, const FaderMember& m);
+MiniGame* BuildDeckStation(engine::GameObject& station, const FaderMember& m);
+
+// A part of a station's look: a primitive of `scale` at `position` under `parent`.
+engine::GameObject& StationShape(engine::GameObject& parent, const std::string& name, engine::Vec3 position,
+                                 engine::Vec3 scale, engine::PrimitiveType shape, engine::Color color);
