@@ -83,7 +83,7 @@ TEST(SetCheck, TheRegisteredFamiliesBuildThePowerMetersTheSequencesAndTheFaders)
   for (int32_t id : kPower) EXPECT_EQ(MiniGameFamilies::All().FamilyOf(id), "power") << id;
   for (int32_t id : kSequence) EXPECT_EQ(MiniGameFamilies::All().FamilyOf(id), "sequence") << id;
   for (int32_t id : kFaders) EXPECT_EQ(MiniGameFamilies::All().FamilyOf(id), "faders") << id;
-  EXPECT_EQ(MiniGameFamilies::All().FamilyOf(3), "-");
+  EXPECT_EQ(MiniGameFamilies::All().FamilyOf(0), "-");
 }
 
 // The pegs and the decks stand alone; with the power meters the pad frenzy's set and the desk's
