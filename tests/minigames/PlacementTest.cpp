@@ -166,6 +166,7 @@ TEST_F(PlacementTest, ThePianoBarIsTheShareOfDisplacedKeysPutBack) {
 TEST_F(PlacementTest, ThePianoShowsEveryDisplacedSlotAgainAfterADrop) {
   LoadStudio();
   SlotGame* piano = Start(3);
+  ASSERT_NE(piano, nullptr);
   Displace(*piano, {2, 4, 6});
   auto shown = [&] {
     std::vector<int32_t> out;
@@ -208,6 +209,7 @@ TEST_F(PlacementTest, PiecesInPlaceAtTheStartCannotBePulledOut) {
 TEST_F(PlacementTest, ADrumDroppedWrongMeetsTheSlotsAgainOnItsNextPickUp) {
   LoadStudio();
   SlotGame* kit = Start(10);
+  ASSERT_NE(kit, nullptr);
   Displace(*kit, {1, 2});
   SlotPiece& kick = *kit->Piece(1);
   DragTo(*kit, 1, 2);
