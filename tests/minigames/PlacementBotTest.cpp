@@ -2,6 +2,8 @@
 // of the displaced pieces) and which record each deck's mark asks for, and drags through the
 // camera only, one wrong drop first in every mini-game, until the result opens.
 #include "PlacementFixture.h"
+#include "minigames/faders/TuningGame.h"
+#include "minigames/faders/TuningPeg.h"
 #include "minigames/placement/DeckMarker.h"
 
 namespace minigames_test {
@@ -62,6 +64,12 @@ class PlacementBot : public PlacementTest {
     EXPECT_FALSE(game.isPlayThis);
   }
 
+  // The tuning pegs that end the stands' sets: each peg held until it is in tune.
+  void PlayPegs(TuningGame& game) {
+    for (auto& peg : game.tunes)
+      if (!peg->isCorrect) pointer.Hold(OnScreen(peg->transform()), 1.6);
+  }
+
   // Plays set `id` to its result; the members in the order they were played.
   std::vector<int32_t> PlaySet(int32_t id) {
     std::vector<int32_t> played;
@@ -72,6 +80,7 @@ class PlacementBot : public PlacementTest {
       played.push_back(member->id);
       if (auto* decks = dynamic_cast<DeckGame*>(member)) PlayDecks(*decks);
       else if (auto* slots = dynamic_cast<SlotGame*>(member)) PlaySlots(*slots);
+      else if (auto* pegs = dynamic_cast<TuningGame*>(member)) PlayPegs(*pegs);
       if (RunUntil([&] { return ui()->currState == UISTATE::RESULT; }, 1.2)) break;
       EXPECT_TRUE(RunUntil([&] { return !ui()->blocking(); }, 5));
     }
@@ -79,14 +88,14 @@ class PlacementBot : public PlacementTest {
   }
 };
 
-// 10, 14, 22 and 27 are won; 3, 17 and 20 are played up to the hand-over to the cables and the
-// tuning pegs, which are not built yet and so end their sets.
+// 10, 14, 22 and 27 are won; 17 and 20 through the tuning pegs after them; 3 up to the hand-over
+// to the cables, which are not built yet and so end its set.
 TEST_F(PlacementBot, PlaysEveryPlacementChainThroughItsPieces) {
   LoadStudio();
   const struct {
     int32_t set;
     std::vector<int32_t> chain;
-  } cases[] = {{10, {10}}, {14, {14, 27}}, {22, {22, 14, 27}}, {27, {27}}, {3, {3}}, {17, {17}}, {20, {20, 17}}};
+  } cases[] = {{10, {10}}, {14, {14, 27}}, {22, {22, 14, 27}}, {27, {27}}, {3, {3}}, {17, {17, 8}}, {20, {20, 17, 8}}};
   for (const auto& c : cases) {
     EXPECT_EQ(PlaySet(c.set), c.chain) << "set " << c.set;
     EXPECT_EQ(ui()->currState, UISTATE::RESULT) << "set " << c.set;
