@@ -28,6 +28,10 @@ constexpr float kWall = 0.18f;
 // The unlock sign's board at full size takes this many canvas units of a room's width; wider
 // views shrink it so neighbouring signs keep apart.
 constexpr float kSignWidthPerRoom = 200;
+// The income label's box, and the room width it is sized against: wider views shrink it with
+// the room, and its text shrinks to the box, so the labels over neighbouring rooms never meet.
+constexpr Vec2 kMoneyLabelSize{240, 60};
+constexpr float kMoneyLabelWidthPerRoom = 270;
 
 void Quiet(engine::ui::Graphic* g) {
   if (g) g->raycastTarget = false;
@@ -154,9 +158,16 @@ void StudioBuilder::BuildIncome(GameObject& income, EnviBox& box, const RoomLayo
   panel.SetActive(false);
   box.panel[id].Reset(&panel);
 
-  auto* label = engine::ui::CreateText(income, "MoneyVFX", "", 38, {}, {420, 60}, Color::Hex(0x6B4A12));
+  auto* label = engine::ui::CreateText(income, "MoneyVFX", "", 38, {}, kMoneyLabelSize, Color::Hex(0x6B4A12));
   label->bold = true;
-  Follow(label->gameObject(), top, {0, 40});
+  label->wrap = false;
+  label->bestFit = true;
+  label->maxSize = 38;
+  label->minSize = 16;
+  FollowWorldPoint* follow = Follow(label->gameObject(), top, {0, 40});
+  follow->worldWidth = room.size.x;
+  follow->canvasWidth = kMoneyLabelWidthPerRoom;
+  follow->minScale = 0.3f;
   label->gameObject().AddComponent<MoneyPopup>();
   label->gameObject().SetActive(false);
   box.moneyVFX[id].Reset(&label->gameObject());
