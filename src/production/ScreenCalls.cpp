@@ -1,13 +1,11 @@
 #include "production/ScreenCalls.h"
 
-#include "common/Vibration.h"
 #include "screens/UIManager.h"
 
 namespace ScreenCalls {
 
 void Click() {
-  UIManager::PlaySfx(SFX::ACCEPT);
-  Vibration::Vibrate(Vibration::kClickMs);
+  UIManager::Click();
 }
 
 void Sound(SFX sfx) { UIManager::PlaySfx(sfx); }

@@ -1,7 +1,6 @@
 #include "screens/UICurrentSong.h"
 
 #include "economy/GameManager.h"
-#include "common/Vibration.h"
 #include "engine/core/GameObject.h"
 #include "screens/UIManager.h"
 
@@ -14,8 +13,7 @@ void UICurrentSong::Start() {
 }
 
 void UICurrentSong::Feedback() {
-  UIManager::PlaySfx(SFX::ACCEPT);
-  Vibration::Vibrate(Vibration::kClickMs);
+  UIManager::Click();
 }
 
 bool UICurrentSong::MusicOn() {

@@ -1,6 +1,5 @@
 #include "screens/UILeave.h"
 
-#include "common/Vibration.h"
 #include "engine/core/Engine.h"
 #include "screens/UIManager.h"
 
@@ -13,8 +12,7 @@ void UILeave::AnimationDone() {
 }
 
 void UILeave::Cancel() {
-  UIManager::PlaySfx(SFX::DECLINE);
-  Vibration::Vibrate(Vibration::kClickMs);
+  UIManager::Click(SFX::DECLINE);
   if (engine::ui::Animator* a = anim.Get()) {
     a->SetEnabled(true);
     a->Play("Close");

@@ -5,7 +5,6 @@
 #include "economy/BigIntegerFormatter.h"
 #include "economy/GameManager.h"
 #include "economy/IncomeRules.h"
-#include "common/Vibration.h"
 #include "engine/core/GameObject.h"
 #include "screens/UIManager.h"
 
@@ -32,8 +31,7 @@ void UILevelUp::EnableUI(int32_t diffLevel) {
 void UILevelUp::Claim() {
   GameManager* gm = GameManager::Instance();
   if (!gm) return;
-  UIManager::PlaySfx(SFX::ACCEPT);
-  Vibration::Vibrate(Vibration::kClickMs);
+  UIManager::Click();
   // One claim per opening: a second tap while the screen closes must not pay again.
   if (claim) claim->interactable = false;
   gm->SetMoney(gm->Money() + tempPrize);

@@ -12,10 +12,19 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/UiSystem.h"
+#include "screens/ButtonFeedback.h"
 #include "screens/menu/UnlockStudio.h"
 
 using engine::GameObject;
 using engine::Ref;
+
+namespace {
+
+ISoundEffects& SoundOf(UIManager* manager) {
+  return manager ? *manager->roles.sound : static_cast<ISoundEffects&>(NullSoundEffects::Instance());
+}
+
+}  // namespace
 
 std::string UIManager::TemplatePath(const std::string& name) { return std::string(Const::UI_PATH) + name; }
 
@@ -27,10 +36,9 @@ void UIManager::Start() {
 
 void UIManager::Init() { StartRoutine(Preload()); }
 
-void UIManager::PlaySfx(SFX sfx) {
-  UIManager* manager = instance.Get();
-  if (manager) manager->roles.sound->PlaySFX(sfx);
-}
+void UIManager::PlaySfx(SFX sfx) { SoundOf(instance.Get()).PlaySFX(sfx); }
+
+void UIManager::Click(SFX sfx) { ButtonFeedback::Click(SoundOf(instance.Get()), sfx); }
 
 void UIManager::CurrentSongAnimation(const std::string& state) {
   if (UICurrentSong* panel = uiCurrentSong.Get()) panel->Play(state);

@@ -99,6 +99,8 @@ class UIManager : public SceneSingleton<UIManager>,
 
   // Sound of a button or a screen (dropped when no sound is connected).
   static void PlaySfx(SFX sfx);
+  // A button's sound and vibration.
+  static void Click(SFX sfx = SFX::ACCEPT);
   // A state of the current-song panel's animator.
   void CurrentSongAnimation(const std::string& state) override;
 

@@ -3,7 +3,6 @@
 #include "economy/BigIntegerFormatter.h"
 #include "common/Chronos.h"
 #include "economy/GameManager.h"
-#include "common/Vibration.h"
 #include "engine/core/GameObject.h"
 #include "screens/UIManager.h"
 
@@ -37,8 +36,7 @@ void UIOfflineIncome::Close() {
   if (!canClick) return;
   GameManager* gm = GameManager::Instance();
   if (!gm) return;
-  UIManager::PlaySfx(SFX::ACCEPT);
-  Vibration::Vibrate(Vibration::kClickMs);
+  UIManager::Click();
   gm->SetMoney(gm->Money() + gm->TempMoney());
   canClick = false;
   if (watchAds) watchAds->interactable = false;
@@ -50,8 +48,7 @@ void UIOfflineIncome::WatchAds() {
   if (!canClick) return;
   GameManager* gm = GameManager::Instance();
   if (!gm) return;
-  UIManager::PlaySfx(SFX::ACCEPT);
-  Vibration::Vibrate(Vibration::kClickMs);
+  UIManager::Click();
   gm->SendFirebaseAnalytics("WatchAdsRewarded", "money", gm->TempMoney().ToString());
   UIManager* manager = UIManager::Instance();
   if (!manager) return;

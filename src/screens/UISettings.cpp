@@ -11,8 +11,7 @@ using engine::ui::Toggle;
 bool UISettings::Shown() const { return gameObject().activeInHierarchy(); }
 
 void UISettings::Feedback() {
-  UIManager::PlaySfx(SFX::ACCEPT);
-  Vibration::Vibrate(Vibration::kClickMs);
+  UIManager::Click();
 }
 
 void UISettings::Apply(Toggle* toggle, bool value, void (UISettings::*handler)(bool)) {
@@ -51,8 +50,7 @@ void UISettings::Init() {
 }
 
 void UISettings::Accept() {
-  Vibration::Vibrate(Vibration::kClickMs);
-  UIManager::PlaySfx(SFX::ACCEPT);
+  UIManager::Click();
   if (engine::ui::Animator* a = anim.Get()) {
     a->SetEnabled(true);
     a->Play("Close");
@@ -97,8 +95,7 @@ void UISettings::ChangeGraphic(bool on, int32_t id) {
   if (!on) return;
   GameManager* gm = GameManager::Instance();
   if (!gm) return;
-  Vibration::Vibrate(Vibration::kClickMs);
-  UIManager::PlaySfx(SFX::ACCEPT);
+  UIManager::Click();
   if (Shown() && id == gm->Graphic()) return;
   gm->ChangeGraphic(id);
   gm->SetGraphic(id);

@@ -6,7 +6,6 @@
 #include "economy/IncomeRules.h"
 #include "economy/UpgradeCost.h"
 #include "economy/Upgrader.h"
-#include "common/Vibration.h"
 #include "engine/ui/UiTweens.h"
 #include "screens/UIManager.h"
 
@@ -124,8 +123,7 @@ void UITutorial::Skip(int number, int index) {
 }
 
 void UITutorial::SkipTyping() {
-  UIManager::PlaySfx(SFX::ACCEPT);
-  Vibration::Vibrate(Vibration::kClickMs);
+  UIManager::Click();
   switch (tutorialCount) {
     case 0: Skip(1, 0); break;
     case 1: Skip(2, 0); break;
@@ -160,8 +158,7 @@ void UITutorial::Later(float seconds, void (UITutorial::*step)()) {
 
 void UITutorial::Next() {
   if (tutorialCount != 2) {
-    UIManager::PlaySfx(SFX::ACCEPT);
-    Vibration::Vibrate(Vibration::kClickMs);
+    UIManager::Click();
   }
   GameManager* gm = GameManager::Instance();
   switch (tutorialCount) {

@@ -1,14 +1,16 @@
 #include "screens/menu/MenuFeedback.h"
 
 #include "audio/AudioManager.h"
-#include "common/Vibration.h"
+#include "screens/ButtonFeedback.h"
 
-void MenuFeedback::Click(SFX sfx) {
-  Sound(sfx);
-  Vibration::Vibrate(Vibration::kClickMs);
+namespace {
+
+// Only a manager that is already there: a click must not bring the audio system to life.
+ISoundEffects& Sound() {
+  if (AudioManager* audio = AudioManager::instance.Get()) return *audio;
+  return NullSoundEffects::Instance();
 }
 
-void MenuFeedback::Sound(SFX sfx) {
-  // Only a manager that is already there: a click must not bring the audio system to life.
-  if (AudioManager* audio = AudioManager::instance.Get()) audio->PlaySFX(sfx);
-}
+}  // namespace
+
+void MenuFeedback::Click(SFX sfx) { ButtonFeedback::Click(Sound(), sfx); }

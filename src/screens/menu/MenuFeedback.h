@@ -1,11 +1,9 @@
 #pragma once
-// The click every button gives: a sound effect and a 25 ms vibration.
+// The menu's button click, its sound going to the audio manager when there is one (the menu
+// sits below the screen manager and its sound role).
 #include "audio/SFX.h"
 
 class MenuFeedback {
  public:
-
   static void Click(SFX sfx = SFX::ACCEPT);
-  // The sound alone (the audio manager may not exist yet: then nothing plays).
-  static void Sound(SFX sfx);
 };

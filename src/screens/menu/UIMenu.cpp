@@ -12,7 +12,6 @@
 #include "economy/LevelProgress.h"
 #include "economy/UpgradeCost.h"
 #include "economy/Upgrader.h"
-#include "common/Vibration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -440,8 +439,7 @@ void UIMenu::AcceptPurchase(int32_t id) {
   if (!IsRoom(id)) return;
   GameManager* gm = Gm();
   if (!gm) return;
-  Vibration::Vibrate(Vibration::kClickMs);
-  MenuFeedback::Sound(SFX::BUY);
+  MenuFeedback::Click(SFX::BUY);
   const BigInteger price = CalculateUpgradeCost(id);
   // The buy buttons are refreshed only now and then; money may have gone elsewhere since.
   if (UpgradeType(id) >= kMaxLevel || gm->Money() < price) {
@@ -510,8 +508,7 @@ void UIMenu::ShowPreviewMark(int32_t id, bool shown) {
 
 void UIMenu::SelectUpgrade(int32_t id) {
   if (!canClick || id == tempUpgrade || !IsRoom(id)) return;
-  Vibration::Vibrate(Vibration::kClickMs);
-  MenuFeedback::Sound(SFX::ACCEPT);
+  MenuFeedback::Click();
   if (preview) DeclinePurchase(tempID);
   if (upgradeType) upgradeType->SetText(UpgradeTypeText(id));
   canClick = false;
