@@ -8,7 +8,7 @@
 #include "production/ProductionTemplates.h"
 #include "production/UIHiring.h"
 #include "screens/ScreenTemplates.h"
-#include "screens/Theme.h"
+#include "style/Theme.h"
 
 namespace ProductionTemplates {
 

@@ -8,7 +8,7 @@
 #include "production/ProductionTemplates.h"
 #include "production/TimelineTemplate.h"
 #include "production/UISongLab.h"
-#include "screens/Theme.h"
+#include "style/Theme.h"
 
 namespace ProductionTemplates {
 

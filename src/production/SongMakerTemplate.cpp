@@ -8,7 +8,7 @@
 #include "production/TimelineTemplate.h"
 #include "production/UISongMaker.h"
 #include "screens/ScreenTemplates.h"
-#include "screens/Theme.h"
+#include "style/Theme.h"
 
 namespace ProductionTemplates {
 

@@ -6,7 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiFactory.h"
 #include "production/Artwork.h"
-#include "screens/Theme.h"
+#include "style/Theme.h"
 
 namespace TimelineTemplate {
 

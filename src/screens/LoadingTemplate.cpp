@@ -4,7 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiFactory.h"
 #include "screens/ScreenTemplates.h"
-#include "screens/Theme.h"
+#include "style/Theme.h"
 #include "screens/UILoading.h"
 
 namespace ScreenTemplates {

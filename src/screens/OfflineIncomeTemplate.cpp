@@ -2,7 +2,7 @@
 #include "engine/text/IconSheet.h"
 #include "engine/ui/UiFactory.h"
 #include "screens/ScreenTemplates.h"
-#include "screens/Theme.h"
+#include "style/Theme.h"
 #include "screens/UIOfflineIncome.h"
 
 namespace ScreenTemplates {

@@ -4,7 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
-#include "screens/Theme.h"
+#include "style/Theme.h"
 #include "screens/UIManager.h"
 
 namespace {

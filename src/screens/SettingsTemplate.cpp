@@ -3,7 +3,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiFactory.h"
 #include "screens/ScreenTemplates.h"
-#include "screens/Theme.h"
+#include "style/Theme.h"
 #include "screens/UISettings.h"
 
 namespace ScreenTemplates {

@@ -12,7 +12,7 @@
 #include "production/UIHiring.h"
 #include "production/UISongMaker.h"
 #include "production/UISongLab.h"
-#include "screens/Theme.h"
+#include "style/Theme.h"
 #include "engine/ui/UiTestDriver.h"
 
 namespace {

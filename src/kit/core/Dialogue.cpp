@@ -7,7 +7,7 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiTweens.h"
 #include "kit/core/Development.h"
-#include "kit/core/KitStyle.h"
+#include "style/Theme.h"
 #include "kit/core/Loading.h"
 #include "kit/core/Slot.h"
 
@@ -26,7 +26,7 @@ constexpr float kButtonsY = -160;
 Dialogue* Dialogue::Instance() { return instance_.Get(); }
 
 Dialogue* Dialogue::Create(engine::Scene& scene) {
-  ui::Canvas* canvas = KitStyle::OverlayCanvas(scene, "Dialogue", kSortingOrder);
+  ui::Canvas* canvas = Theme::OverlayCanvas(scene, "Dialogue", kSortingOrder);
   Dialogue* made = canvas->gameObject().AddComponent<Dialogue>();
   if (Instance() == made) made->Build();
   return Instance();
@@ -43,33 +43,33 @@ void Dialogue::Awake() {
 
 void Dialogue::Build() {
   engine::GameObject& root = gameObject();
-  KitStyle::Backdrop(root);
-  ui::Image* face = KitStyle::Panel(root, "Panel", {0, 0}, kPanelSize);
+  Theme::Backdrop(root);
+  ui::Image* face = Theme::Panel(root, "Panel", {0, 0}, kPanelSize);
   engine::GameObject& panel = face->gameObject();
   panel_.Reset(&panel);
 
-  ui::Image* band = ui::CreateImage(panel, "TitleBand", KitStyle::accent, {0, -24}, {kPanelSize.x - 48, 92}, 46);
+  ui::Image* band = ui::CreateImage(panel, "TitleBand", Theme::accent, {0, -24}, {kPanelSize.x - 48, 92}, 46);
   band->rectTransform().SetAnchor({0.5f, 1});
   band->rectTransform().pivot = {0.5f, 1};
   band->raycastTarget = false;
-  ui::Text* heading = KitStyle::Label(band->gameObject(), "Title", "", KitStyle::fontTitle, {}, {kPanelSize.x - 90, 84},
-                                      KitStyle::textLight, true);
+  ui::Text* heading = Theme::Label(band->gameObject(), "Title", "", Theme::fontTitle, {}, {kPanelSize.x - 90, 84},
+                                      Theme::textLight, true);
   heading->bestFit = true;
-  heading->maxSize = KitStyle::fontTitle;
+  heading->maxSize = Theme::fontTitle;
   heading->wrap = false;
   titleBand_.Reset(&band->gameObject());
   title_.Reset(heading);
   band->gameObject().SetActive(false);
 
-  ui::Text* label = KitStyle::Label(panel, "Message", "", KitStyle::fontBody, {0, 50}, {kPanelSize.x - 80, 260});
+  ui::Text* label = Theme::Label(panel, "Message", "", Theme::fontBody, {0, 50}, {kPanelSize.x - 80, 260});
   label->bestFit = true;
   label->minSize = 20;
-  label->maxSize = KitStyle::fontBody;
+  label->maxSize = Theme::fontBody;
   txtMsg.Reset(label);
 
-  btnYes.Reset(KitStyle::ColoredButton(panel, "Yes", "Yes", {-135, kButtonsY}, kPairButton, KitStyle::primary));
-  btnNo.Reset(KitStyle::ColoredButton(panel, "No", "No", {135, kButtonsY}, kPairButton, KitStyle::decline));
-  btnOK.Reset(KitStyle::ColoredButton(panel, "OK", "OK", {0, kButtonsY}, kSingleButton, KitStyle::primary));
+  btnYes.Reset(Theme::ColoredButton(panel, "Yes", "Yes", {-135, kButtonsY}, kPairButton, Theme::primary));
+  btnNo.Reset(Theme::ColoredButton(panel, "No", "No", {135, kButtonsY}, kPairButton, Theme::decline));
+  btnOK.Reset(Theme::ColoredButton(panel, "OK", "OK", {0, kButtonsY}, kSingleButton, Theme::primary));
   // Wired now rather than on the first frame, so a button pressed from code before that frame
   // already does its work; Start still picks up the loading overlay.
   Wire();

@@ -10,7 +10,7 @@
 #include "engine/core/Tween.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiTweens.h"
-#include "kit/core/KitStyle.h"
+#include "style/Theme.h"
 
 using engine::Vec2;
 namespace ui = engine::ui;
@@ -27,7 +27,7 @@ ui::RectTransform* BuildSpinner(engine::GameObject& parent, Vec2 position) {
     const float a = static_cast<float>(i) / kDots * 2 * std::numbers::pi_v<float>;
     const float size = 26 - 1.2f * static_cast<float>(i);
     const float alpha = 1 - 0.085f * static_cast<float>(i);
-    ui::Image* dot = ui::CreateImage(ring->gameObject(), "Dot" + std::to_string(i), KitStyle::accent.WithAlpha(alpha),
+    ui::Image* dot = ui::CreateImage(ring->gameObject(), "Dot" + std::to_string(i), Theme::accent.WithAlpha(alpha),
                                      {kRingRadius * std::cos(a), kRingRadius * std::sin(a)}, {size, size}, size * 0.5f);
     dot->raycastTarget = false;
   }
@@ -39,7 +39,7 @@ ui::RectTransform* BuildSpinner(engine::GameObject& parent, Vec2 position) {
 Loading* Loading::Instance() { return instance_.Get(); }
 
 Loading* Loading::Create(engine::Scene& scene) {
-  ui::Canvas* canvas = KitStyle::OverlayCanvas(scene, "Loading", kSortingOrder);
+  ui::Canvas* canvas = Theme::OverlayCanvas(scene, "Loading", kSortingOrder);
   Loading* made = canvas->gameObject().AddComponent<Loading>();
   if (Instance() == made) made->Build();
   return Instance();
@@ -56,19 +56,19 @@ void Loading::Awake() {
 
 void Loading::Build() {
   engine::GameObject& root = gameObject();
-  KitStyle::Backdrop(root);
-  ui::Image* card = KitStyle::Panel(root, "Card", {0, 0}, {420, 320});
+  Theme::Backdrop(root);
+  ui::Image* card = Theme::Panel(root, "Card", {0, 0}, {420, 320});
   engine::GameObject& face = card->gameObject();
   spinner.Reset(BuildSpinner(face, {0, 50}));
-  ui::Text* caption = KitStyle::Label(face, "Message", "", KitStyle::fontBody, {0, -70}, {380, 60}, KitStyle::textMuted, true);
+  ui::Text* caption = Theme::Label(face, "Message", "", Theme::fontBody, {0, -70}, {380, 60}, Theme::textMuted, true);
   caption->bestFit = true;
-  caption->maxSize = KitStyle::fontBody;
+  caption->maxSize = Theme::fontBody;
   caption->wrap = false;
   message.Reset(caption);
 
-  ui::Image* track = ui::CreateImage(face, "Progress", KitStyle::barTrack, {0, -122}, {320, 26}, 13);
+  ui::Image* track = ui::CreateImage(face, "Progress", Theme::barTrack, {0, -122}, {320, 26}, 13);
   track->raycastTarget = false;
-  ui::Image* fill = ui::CreateImage(track->gameObject(), "Fill", KitStyle::barFill, {}, {}, 13);
+  ui::Image* fill = ui::CreateImage(track->gameObject(), "Fill", Theme::barFill, {}, {}, 13);
   fill->raycastTarget = false;
   fill->rectTransform().SetAnchors({0, 0}, {0, 1});
   fill->rectTransform().pivot = {0, 0.5f};

@@ -11,7 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiFactory.h"
-#include "screens/Theme.h"
+#include "style/Theme.h"
 #include "screens/menu/MenuData.h"
 #include "screens/menu/StatisticTemplate.h"
 #include "screens/menu/UIMenu.h"

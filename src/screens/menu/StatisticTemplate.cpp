@@ -8,7 +8,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiFactory.h"
-#include "screens/Theme.h"
+#include "style/Theme.h"
 #include "screens/menu/MenuData.h"
 #include "screens/menu/UIStatistic.h"
 

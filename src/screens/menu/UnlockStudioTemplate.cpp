@@ -7,7 +7,7 @@
 #include "engine/text/IconSheet.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiFactory.h"
-#include "screens/Theme.h"
+#include "style/Theme.h"
 #include "screens/menu/UnlockStudio.h"
 
 using engine::Color;

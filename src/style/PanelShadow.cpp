@@ -1,4 +1,4 @@
-#include "screens/PanelShadow.h"
+#include "style/PanelShadow.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

@@ -1,16 +1,22 @@
-#include "screens/Theme.h"
+#include "style/Theme.h"
 
 #include <algorithm>
 
 #include "engine/core/Scene.h"
 #include "engine/text/IconSheet.h"
 #include "engine/ui/UiFactory.h"
-#include "screens/PanelShadow.h"
+#include "style/PanelShadow.h"
 
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 namespace ui = engine::ui;
+
+ui::Canvas* Theme::OverlayCanvas(engine::Scene& scene, const std::string& name, int sortingOrder) {
+  ui::Canvas* canvas = ui::CreateCanvas(scene, name, sortingOrder);
+  canvas->gameObject().AddComponent<ui::CanvasGroup>();
+  return canvas;
+}
 
 GameObject& Theme::ScreenRoot(GameObject& canvas, const std::string& name) {
   ui::RectTransform* rect = ui::CreateRect(canvas, name);
