@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
 #include <atomic>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -78,6 +79,23 @@ void SeedPlayer(const fs::path& folder) {
   prefs.Flush();
 }
 
+// Run n of the kill loop buys up one of the two rooms on screen, turn about, so that however
+// many runs reach their purchase no row reaches its top level (where Buy is no longer
+// interactable and every later run would fail before its kill). A run that is to be killed
+// plays on afterwards: headless it runs many times faster than real time and would otherwise
+// often end before its kill lands.
+fs::path PlayAndPause(const fs::path& folder, int n, bool toBeKilled) {
+  std::string text = ReadText(Scenario("play_and_pause.scenario"));
+  const std::string other = n % 2 == 0 ? "Content/Row1/Buy" : "Content/Row0/Buy";
+  const std::size_t at = text.find(other);
+  const std::size_t line = text.rfind('\n', at) + 1;
+  text.erase(line, text.find('\n', at) + 1 - line);
+  if (toBeKilled) text += "wait 300\n";
+  const fs::path file = folder.string() + "-run.scenario";
+  std::ofstream(file) << text;
+  return file;
+}
+
 struct LaneResult {
   int kills = 0;
   std::vector<std::string> findings;
@@ -94,7 +112,7 @@ LaneResult RunLane(int lane, int kills) {
   std::uniform_int_distribution<int> delayMs(30, 1800);
   LaneResult result;
   for (int n = 0; n < kills; ++n) {
-    StudioProcess studio(folder, Scenario("play_and_pause.scenario"), output, random(), {"--clock-start", "saved"});
+    StudioProcess studio(folder, PlayAndPause(folder, n, true), output, random(), {"--clock-start", "saved"});
     if (!studio.started()) {
       result.findings.push_back("lane " + std::to_string(lane) + ": could not start the game");
       break;
@@ -111,12 +129,13 @@ LaneResult RunLane(int lane, int kills) {
     last = now;
   }
   // After all that the save still plays to the end.
-  StudioProcess clean(folder, Scenario("play_and_pause.scenario"), output, 1, {"--clock-start", "saved"});
+  StudioProcess clean(folder, PlayAndPause(folder, kills, false), output, 1, {"--clock-start", "saved"});
   if (const int code = clean.Wait(); code != 0)
     result.findings.push_back("lane " + std::to_string(lane) + ": the last run failed (exit " + std::to_string(code) +
                               "): " + ReadText(output));
   fs::remove_all(folder);
   fs::remove(output);
+  fs::remove(folder.string() + "-run.scenario");
   return result;
 }
 
