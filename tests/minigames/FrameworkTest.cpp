@@ -33,7 +33,7 @@ TEST_F(Framework, PlayingIdAbove36DrawsACompleteSet) {
     drawn.insert(manager()->miniGame);
     EXPECT_EQ(manager()->currentMiniGame->games, manager()->miniGame);
   }
-  EXPECT_EQ(drawn, (std::set<int32_t>{1, 2, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 25, 26, 27, 32}));
+  EXPECT_EQ(drawn, (std::set<int32_t>{1, 2, 4, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 32}));
 }
 
 TEST_F(Framework, AnIdThatCannotBePlayedBringsTheStudioBack) {

@@ -348,4 +348,36 @@ std::vector<SoundJob> LoopJobs() {
   return jobs;
 }
 
+std::vector<SoundJob> WipingJobs() {
+  std::vector<SoundJob> jobs;
+  // A cloth on a surface: band-passed noise swelling with each stroke, two strokes a second,
+  // whole strokes so the loop has no seam.
+  jobs.push_back({"Resources/Audio/Wiping/Rub.wav", [](Rng& r) {
+                    const std::size_t stroke = Frames(0.5);
+                    Mono out(stroke * 4, 0.0f);
+                    Biquad band = Biquad::BandPass(2600, 0.8);
+                    for (std::size_t i = 0; i < out.size(); ++i) {
+                      const double phase = static_cast<double>(i % stroke) / static_cast<double>(stroke);
+                      const float swell = static_cast<float>(std::sin(kPi * phase));
+                      out[i] = band.Process(r.Bipolar()) * swell * swell;
+                    }
+                    Normalize(out, 0.4f);
+                    return out;
+                  }});
+  // A clean surface shining: three bell partials rising.
+  jobs.push_back({"Resources/Audio/Wiping/Shine.wav", [](Rng&) {
+                    const double notes[] = {1568.0, 2093.0, 2637.0};
+                    const std::size_t step = Frames(0.09);
+                    Mono out(Frames(1.2), 0.0f);
+                    for (int n = 0; n < 3; ++n)
+                      for (std::size_t i = 0; i + step * n < out.size(); ++i) {
+                        const double t = static_cast<double>(i) / kRate;
+                        out[i + step * n] += static_cast<float>(std::sin(2 * kPi * notes[n] * t)) * Envelope(t, 0.004, 0.3);
+                      }
+                    Normalize(out, 0.6f);
+                    return out;
+                  }});
+  return jobs;
+}
+
 }  // namespace assetgen

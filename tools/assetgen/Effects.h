@@ -18,5 +18,6 @@ std::vector<SoundJob> EffectJobs();     // the 58 effects
 std::vector<SoundJob> BankJobs();       // bass, piano and guitar phrases, note by note
 std::vector<SoundJob> MetronomeJobs();  // click loops
 std::vector<SoundJob> LoopJobs();       // the hand-drum rhythms' background loops
+std::vector<SoundJob> WipingJobs();     // the rubbing loop and the finishing shine
 
 }  // namespace assetgen

@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
   for (std::size_t s = 0; s < SongPlans().size(); ++s)
     tasks.push_back([&, s] { songs[s] = RenderSong(SongPlans()[s]); });
   std::vector<SoundJob> sounds = EffectJobs();
-  for (auto& v : {BankJobs(), MetronomeJobs(), LoopJobs()}) sounds.insert(sounds.end(), v.begin(), v.end());
+  for (auto& v : {BankJobs(), MetronomeJobs(), LoopJobs(), WipingJobs()}) sounds.insert(sounds.end(), v.begin(), v.end());
   for (const SoundJob& job : sounds)
     tasks.push_back([&outDir, &job] {
       Rng rng(Seed(job.path));
