@@ -20,8 +20,11 @@ fi
 start_stem_server "$server" "$root" "$work/stem-server.log" "${faults[@]}"
 trap stop_stem_server EXIT
 
+# A line "# seed: N" plays it with seed N instead of 1.
+seed=1
+if line="$(grep -m 1 '^# seed:' "$scenario")"; then seed="${line#\# seed:}"; seed="${seed// /}"; fi
 cd "$work"
-if ! "$studio" --headless --seed 1 --data-dir "$work/data" --stem-base "$STEM_BASE" --script "$scenario"; then
+if ! "$studio" --headless --seed "$seed" --data-dir "$work/data" --stem-base "$STEM_BASE" --script "$scenario"; then
   echo "scenario $scenario failed; the game's data and the stem server's log are in $work" >&2
   exit 1
 fi

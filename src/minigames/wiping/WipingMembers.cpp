@@ -26,6 +26,8 @@ std::vector<WipingMember> Build() {
   m[0].effectAtEnd = true;
   m[0].effectPosition = {0, 1.2f, 0};
   m[0].effectScale = 1;
+  m[0].camPos = {0, 7.5f, -6};
+  m[0].camRot = {52, 0, 0};
 
   m[1].id = 4;  // a dusty desk top
   m[1].bands = {{50480, K::Untouched}, {44480, K::Progress, 0.25f, 1}, {27008, K::Progress, 0.5f, 2},
@@ -37,6 +39,8 @@ std::vector<WipingMember> Build() {
   m[1].base = {{0, 0.25f, 0}, {5.4f, 0.5f, 3.6f}, Color::Hex(0x6D4C41)};
   m[1].showHand = true;
   m[1].pausesInTransition = true;
+  m[1].camPos = {0, 8, -6.5f};
+  m[1].camRot = {52, 0, 0};
 
   m[2].id = 9;  // a screen, wiped until most of it shines
   m[2].maskWidth = 512;
@@ -52,6 +56,8 @@ std::vector<WipingMember> Build() {
   m[2].effectAtEnd = true;
   m[2].effectPosition = {0, 2.4f, 0.7f};
   m[2].effectScale = 3;
+  m[2].camPos = {0, 8, -6.5f};
+  m[2].camRot = {52, 0, 0};
   return m;
 }
 
