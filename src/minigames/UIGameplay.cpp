@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "audio/AudioManager.h"
-#include "common/Vibration.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Tween.h"
 #include "engine/ui/UiSystem.h"
@@ -75,8 +74,7 @@ void UIGameplay::Home() {
   MiniGameManager* manager = MiniGameManager::Instance();
   // Once the set is won the result is on its way; leaving now would open it over the studio.
   if (manager && manager->winning()) return;
-  UIManager::PlaySfx(SFX::ACCEPT);
-  Vibration::Vibrate(Vibration::kClickMs);
+  UIManager::Click();
   if (manager) manager->Leave();
   if (UIManager* ui = UIManager::Instance()) ui->StartTransition(0, 0);
 }

@@ -126,8 +126,7 @@ engine::Routine UIResult::CountUp(int32_t fromLevel, int32_t fromExp, int32_t ga
 void UIResult::WatchAds() {
   GameManager* gm = GameManager::Instance();
   if (!gm || paid_) return;
-  UIManager::PlaySfx(SFX::ACCEPT);
-  Vibration::Vibrate(Vibration::kClickMs);
+  UIManager::Click();
   gm->SendFirebaseAnalytics("WatchAdsRewarded", "money", gm->TempMoney().ToString());
   engine::Ref<UIResult> self(this);
   Ads().ShowRewarded(
@@ -141,8 +140,7 @@ void UIResult::WatchAds() {
 
 void UIResult::Continue() {
   if (paid_) return;
-  UIManager::PlaySfx(SFX::ACCEPT);
-  Vibration::Vibrate(Vibration::kClickMs);
+  UIManager::Click();
   Pay(1);
 }
 
