@@ -16,6 +16,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/testing/TestHost.h"
+#include "support/NullSound.h"
 
 namespace gameaudio {
 
@@ -63,15 +64,7 @@ class GameAudioFixture : public testing::Test {
   explicit GameAudioFixture(engine::TestHostOptions options = {}) : host(WithSound(std::move(options), this)) {}
 
   static engine::TestHostOptions WithSound(engine::TestHostOptions options, GameAudioFixture* self) {
-    options.clockFollowsFrames = false;
-    auto extra = std::move(options.setup);
-    options.setup = [self, extra](engine::Engine& e) {
-      auto device = std::make_unique<engine::NullAudioDevice>(false);
-      self->device = device.get();
-      e.AddSystem(std::make_unique<engine::AudioSystem>(std::move(device)));
-      if (extra) extra(e);
-    };
-    return options;
+    return WithNullSound(std::move(options), self->device);
   }
 
   void LaunchGame() {

@@ -20,6 +20,7 @@
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/net/HttpSystem.h"
 #include "engine/testing/TestHost.h"
+#include "support/NullSound.h"
 #include "songs/KestruneManager.h"
 #include "songs/MusicManager.h"
 #include "songs/SongManager.h"
@@ -45,16 +46,12 @@ class SongsFixture : public testing::Test {
   explicit SongsFixture(engine::TestHostOptions options = {}) : host(WithSystems(std::move(options), this)) {}
 
   static engine::TestHostOptions WithSystems(engine::TestHostOptions options, SongsFixture* self) {
-    options.clockFollowsFrames = false;
     auto extra = std::move(options.setup);
-    options.setup = [self, extra](engine::Engine& e) {
-      auto device = std::make_unique<engine::NullAudioDevice>(false);
-      self->device = device.get();
-      e.AddSystem(std::make_unique<engine::AudioSystem>(std::move(device)));
+    options.setup = [extra](engine::Engine& e) {
       e.AddSystem(std::make_unique<engine::HttpSystem>());
       if (extra) extra(e);
     };
-    return options;
+    return WithNullSound(std::move(options), self->device);
   }
 
   void TearDown() override {
