@@ -1,11 +1,14 @@
 #include "engine/physics/Rigidbody.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -14,6 +17,14 @@ namespace engine {
 
 namespace {
 constexpr float kMinMass = 1e-4f;
+
+// One infinite or NaN number spreads through the solver to every body it touches, and the
+// Transforms that follow them then draw nothing; such a push is refused where it comes in.
+bool Accepts(Vec3 v, const char* what) {
+  if (std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z)) return true;
+  Log::Warning(std::string("Physics: a non-finite ") + what + " was refused");
+  return false;
+}
 }
 
 Collider* Rigidbody::shape() const { return gameObject().GetComponent<Collider>(); }
@@ -81,7 +92,7 @@ Vec3 Rigidbody::velocity() const {
 }
 
 void Rigidbody::SetVelocity(Vec3 velocity) {
-  if (kinematic_) return;
+  if (kinematic_ || !Accepts(velocity, "velocity")) return;
   if (btRigidBody* b = Body()) {
     b->setLinearVelocity(ToBt(velocity));
     b->activate(true);
@@ -96,7 +107,7 @@ Vec3 Rigidbody::angularVelocity() const {
 }
 
 void Rigidbody::SetAngularVelocity(Vec3 velocity) {
-  if (kinematic_) return;
+  if (kinematic_ || !Accepts(velocity, "angular velocity")) return;
   if (btRigidBody* b = Body()) {
     b->setAngularVelocity(ToBt(velocity));
     b->activate(true);
@@ -106,7 +117,7 @@ void Rigidbody::SetAngularVelocity(Vec3 velocity) {
 }
 
 void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
-  if (kinematic_) return;
+  if (kinematic_ || !Accepts(force, "force")) return;
   btRigidBody* b = Body();
   if (!b) {
     // Without a body only the immediate modes can be kept for later.
@@ -124,7 +135,7 @@ void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
 }
 
 void Rigidbody::AddTorque(Vec3 torque, ForceMode mode) {
-  if (kinematic_) return;
+  if (kinematic_ || !Accepts(torque, "torque")) return;
   btRigidBody* b = Body();
   if (!b) return;
   float step = engine().time().fixedDeltaTime;

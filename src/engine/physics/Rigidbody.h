@@ -54,6 +54,7 @@ class Rigidbody : public Component {
   uint32_t constraints() const { return constraints_; }
   void SetConstraints(uint32_t constraints);
 
+  // Velocities, forces and torques with an infinite or NaN part are refused with a warning.
   Vec3 velocity() const;
   void SetVelocity(Vec3 velocity);  // ignored while kinematic
   Vec3 angularVelocity() const;     // radians per second

@@ -148,3 +148,33 @@ TEST_F(Bodies, TeleportingByTransformMovesTheBody) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// A throw computed over a zero interval must not poison the world: the push is refused and the
+// body, and what it later meets, stay where numbers can follow them.
+TEST_F(Bodies, NonFiniteVelocitiesAndForcesAreRefused) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const Vec3 bad[] = {{inf, 0, 0}, {0, NAN, 0}, {0, 0, -inf}};
+  for (const Vec3& v : bad) {
+    auto* box = Box("box", {0, 0, 0});
+    auto* body = box->gameObject().AddComponent<Rigidbody>();
+    body->SetUseGravity(false);
+    body->SetVelocity({1, 0, 0});
+    body->SetVelocity(v);
+    body->AddForce(v);
+    body->AddForce(v, ForceMode::VelocityChange);
+    body->AddTorque(v);
+    body->SetAngularVelocity(v);
+    Steps(3);
+    EXPECT_NEAR(body->velocity().x, 1.0f, 1e-5f);
+    EXPECT_TRUE(std::isfinite(box->transform().position().y));
+    EXPECT_NEAR(box->transform().position().x, 0.06f, 1e-4f);
+    box->gameObject().Destroy();
+    Steps(1);
+  }
+}
+
+}  // namespace
+}  // namespace engine
