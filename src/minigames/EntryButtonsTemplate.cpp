@@ -11,7 +11,7 @@
 #include "minigames/Cat.h"
 #include "minigames/MiniGameCatalog.h"
 #include "minigames/MiniGameTemplates.h"
-#include "screens/Theme.h"
+#include "style/Theme.h"
 #include "world/FollowWorldPoint.h"
 
 namespace {

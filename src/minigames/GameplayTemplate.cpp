@@ -7,7 +7,7 @@
 #include "minigames/MiniGameCatalog.h"
 #include "minigames/MiniGameTemplates.h"
 #include "minigames/UIGameplay.h"
-#include "screens/Theme.h"
+#include "style/Theme.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/ui/UiFactory.h"
 #include "minigames/MiniGameTemplates.h"
 #include "minigames/UIResult.h"
-#include "screens/Theme.h"
+#include "style/Theme.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "engine/core/Tween.h"
 #include "engine/ui/UiSystem.h"
 #include "minigames/MiniGameManager.h"
-#include "screens/Theme.h"
 #include "screens/UIManager.h"
+#include "style/Theme.h"
 
 namespace {
 // Easing by a fraction per frame only approaches its target; this close, the bar has arrived.

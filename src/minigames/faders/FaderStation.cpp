@@ -11,7 +11,7 @@
 #include "minigames/faders/MixingGame.h"
 #include "minigames/faders/PointsGame.h"
 #include "minigames/faders/Stations.h"
-#include "screens/Theme.h"
+#include "style/Theme.h"
 
 namespace {
 

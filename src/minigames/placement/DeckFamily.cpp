@@ -14,7 +14,7 @@
 #include "minigames/placement/DeckRecord.h"
 #include "minigames/placement/PlacementFamily.h"
 #include "minigames/placement/SlotPlace.h"
-#include "screens/Theme.h"
+#include "style/Theme.h"
 
 namespace {
 

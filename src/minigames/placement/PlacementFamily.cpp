@@ -21,7 +21,7 @@
 #include "minigames/placement/SlotGame.h"
 #include "minigames/placement/SlotPiece.h"
 #include "minigames/placement/SlotPlace.h"
-#include "screens/Theme.h"
+#include "style/Theme.h"
 
 namespace {
 

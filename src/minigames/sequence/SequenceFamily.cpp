@@ -18,7 +18,7 @@
 #include "minigames/sequence/PhoneGame.h"
 #include "minigames/sequence/SequenceGame.h"
 #include "minigames/sequence/SequencePiece.h"
-#include "screens/Theme.h"
+#include "style/Theme.h"
 #include "world/FollowWorldPoint.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "minigames/StationParts.h"
-#include "screens/Theme.h"
+#include "style/Theme.h"
 
 // Exact: any wrong hit starts the row again. Dial: digits are collected freely and checked when
 // the dial key is pressed.
