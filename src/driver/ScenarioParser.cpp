@@ -10,6 +10,7 @@
 
 #include "driver/CanvasPoint.h"
 #include "driver/ScreenStateName.h"
+#include "minigames/MiniGameCatalog.h"
 
 namespace driver {
 
@@ -25,7 +26,7 @@ struct CommandSyntax {
 
 constexpr int kAnyCount = 1 << 20;
 
-constexpr std::array<CommandSyntax, 24> kCommands{{
+constexpr std::array<CommandSyntax, 25> kCommands{{
     {ScenarioCommand::Wait, "wait", 1, 1, "wait SECONDS"},
     {ScenarioCommand::WaitUntil, "wait-until", 3, 4, "wait-until PATH visible|hidden|text TEXT SECONDS"},
     {ScenarioCommand::Frames, "frames", 1, 1, "frames N"},
@@ -47,6 +48,7 @@ constexpr std::array<CommandSyntax, 24> kCommands{{
     {ScenarioCommand::ExpectNoEvent, "expect-no-event", 1, kAnyCount, "expect-no-event NAME [KEY=VALUE ...]"},
     {ScenarioCommand::ExpectRecord, "expect-record", 2, 2, "expect-record KEY VALUE"},
     {ScenarioCommand::Repeat, "repeat", 2, kAnyCount, "repeat N STEP..."},
+    {ScenarioCommand::MiniGame, "minigame", 1, 1, "minigame ID"},
     {ScenarioCommand::Pref, "pref", 3, 3, "pref KEY int|float|string|bool VALUE"},
     {ScenarioCommand::Dump, "dump", 1, 1, "dump FILE"},
     {ScenarioCommand::Screenshot, "screenshot", 1, 1, "screenshot FILE"},
@@ -208,6 +210,10 @@ std::string CheckArgs(ScenarioStep& step, const CommandSyntax& syntax) {
       return {};
     case ScenarioCommand::ExpectState:
       if (!ScreenStateFromName(args[0])) return Quoted(args[0]) + " is not a screen state (" + ScreenStateNames() + ")";
+      return {};
+    case ScenarioCommand::MiniGame:
+      if (!ParseWhole(args[0], step.number) || !IsMiniGameId(static_cast<int32_t>(step.number)))
+        return Quoted(args[0]) + " is not a mini-game set (1 to " + std::to_string(TOTAL_MINI_GAMES) + ")";
       return {};
     case ScenarioCommand::ExpectWorld: return CheckExpectWorld(step, syntax);
     case ScenarioCommand::ExpectEvent:

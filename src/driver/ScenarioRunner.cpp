@@ -8,6 +8,7 @@
 #include "driver/CanvasPoint.h"
 #include "driver/EventExpectation.h"
 #include "driver/GameSession.h"
+#include "driver/MiniGameStart.h"
 #include "driver/PointerDriver.h"
 #include "driver/ScreenStateName.h"
 #include "driver/StateDump.h"
@@ -101,6 +102,7 @@ bool StepsFrames(ScenarioCommand c) {
     case ScenarioCommand::Resume:
     case ScenarioCommand::Clock:
     case ScenarioCommand::Screenshot:
+    case ScenarioCommand::MiniGame:
       return true;
     default:
       return false;
@@ -171,6 +173,8 @@ std::string ScenarioRunner::Execute(const ScenarioStep& step) {
     case ScenarioCommand::ExpectNoEvent: return ExpectEvent(step, false);
     case ScenarioCommand::ExpectRecord: return ExpectRecord(a[0], a[1]);
     case ScenarioCommand::Repeat: return Repeat(step);
+    case ScenarioCommand::MiniGame:
+      return MiniGameStart::Start(session_.engine(), session_.screenState(), static_cast<int32_t>(step.number));
     case ScenarioCommand::Pref: return "a fixture (pref) is written before the game starts, not played";
     case ScenarioCommand::Dump: return Dump(a[0]);
     case ScenarioCommand::Screenshot: return Screenshot(a[0]);

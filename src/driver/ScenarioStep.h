@@ -27,6 +27,7 @@ enum class ScenarioCommand {
   ExpectNoEvent,
   ExpectRecord,
   Repeat,
+  MiniGame,
   Pref,
   Dump,
   Screenshot,
@@ -37,7 +38,7 @@ struct ScenarioStep {
   ScenarioCommand command = ScenarioCommand::Frames;
   std::string text;               // the line as written, without its comment
   std::vector<std::string> args;  // unquoted words; expect-text: PATH then TEXT
-  // wait/hold/drag/clock/wait-until: seconds; frames/repeat: the count
+  // wait/hold/drag/clock/wait-until: seconds; frames/repeat: the count; minigame: the set's id
   double number = 0;
   std::vector<ScenarioStep> body;  // repeat: the one step it plays
 };

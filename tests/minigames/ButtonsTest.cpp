@@ -3,6 +3,8 @@
 #include <set>
 
 #include "MiniGameFixture.h"
+#include "driver/ScenarioParser.h"
+#include "driver/ScenarioRunner.h"
 #include "engine/ui/UiTestDriver.h"
 #include "minigames/ButtonMiniGame.h"
 
@@ -85,6 +87,31 @@ TEST_F(Buttons, AButtonWithNothingPlayableStaysHidden) {
   WaitForButtons();
   EXPECT_FALSE(b->shown());
   EXPECT_EQ(gm()->buttonFlag[static_cast<size_t>(b->btnID)], -1) << "it holds no room";
+}
+
+// A scenario's `minigame` step starts a set the way a button offering it does, and refuses, with
+// one reason, what no button could start.
+TEST_F(Buttons, TheScenarioStepStartsASetAsAButtonWould) {
+  LoadStudio();
+  driver::ScenarioRunner runner(session);
+  auto run = [&](const char* line) { return runner.Run(driver::ScenarioParser::Parse(line)); };
+
+  driver::ScenarioOutcome refused = run("minigame 3");
+  EXPECT_FALSE(refused.ok);
+  EXPECT_NE(refused.why.find("set 3 cannot be played to its end"), std::string::npos) << refused.Describe();
+  EXPECT_EQ(ui()->currState, UISTATE::MENU);
+
+  driver::ScenarioOutcome started = run("minigame 8");
+  ASSERT_TRUE(started.ok) << started.Describe();
+  ASSERT_TRUE(RunUntil([&] { return ui()->currState == UISTATE::INGAME && !ui()->blocking(); }, 3));
+  ASSERT_TRUE(manager()->currentMiniGame);
+  EXPECT_EQ(manager()->miniGame, 8);
+  EXPECT_EQ(Events("StartMiniGame", "minigame_id", "8"), 1);
+
+  refused = run("minigame 23");
+  EXPECT_NE(refused.why.find("set 23 starts from the studio, but the screen state is INGAME"), std::string::npos)
+      << refused.Describe();
+  EXPECT_EQ(manager()->miniGame, 8);
 }
 
 }  // namespace
