@@ -11,7 +11,7 @@
 #include "engine/physics/MouseListener.h"
 #include "engine/physics/PhysicsListener.h"
 #include "engine/render/MeshRenderer.h"
-#include "minigames/placement/PointerDrag.h"
+#include "minigames/PointerDrag.h"
 
 class DeckGame;
 

@@ -1,4 +1,4 @@
-#include "minigames/placement/PointerDrag.h"
+#include "minigames/PointerDrag.h"
 
 #include "engine/core/Transform.h"
 #include "engine/platform/Input.h"
@@ -7,14 +7,16 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/core/Engine.h"
 
+const engine::Input* PointerDrag::Pointer(engine::Engine& engine) {
+  if (auto* ui = engine.Get<engine::ui::UiSystem>()) return &ui->input();
+  if (engine::Platform* platform = engine::Platform::Of(engine)) return &platform->input();
+  return nullptr;
+}
+
 engine::Vec3 PointerDrag::UnderPointer(engine::Engine& engine, float depth) {
   const engine::Camera* camera = engine::Camera::main();
-  if (!camera) return {};
-  // The input the UI reads when there is one, as the world pointer does.
-  const engine::Input* input = nullptr;
-  if (auto* ui = engine.Get<engine::ui::UiSystem>()) input = &ui->input();
-  else if (engine::Platform* platform = engine::Platform::Of(engine)) input = &platform->input();
-  if (!input) return {};
+  const engine::Input* input = Pointer(engine);
+  if (!camera || !input) return {};
   const engine::Vec2 pointer = input->mousePosition();
   return camera->ScreenToWorldPoint({pointer.x, pointer.y, depth});
 }
