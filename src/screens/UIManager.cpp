@@ -218,7 +218,7 @@ void UIManager::SetQuickPlay() {
 
 bool UIManager::MenuBusy() const {
   const UIMenu* menu = uiMenu.Get();
-  return menu && (menu->isExpand || menu->tempTab != 0);
+  return menu && menu->Busy();
 }
 
 bool UIManager::LevelUpShowing() const { return levelUp && levelUp->activeInHierarchy(); }

@@ -20,7 +20,7 @@ void UITransition::StartTransition(int32_t loadStage, float delay) {
 
 engine::Routine UITransition::Run(int32_t loadStage, float delay) {
   UIManager* manager = UIManager::Instance();
-  if (loadStage == 1 && manager && manager->uiMenu) manager->uiMenu->DeclinePurchase(manager->uiMenu->tempID);
+  if (loadStage == 1 && manager && manager->uiMenu) manager->uiMenu->EndPreview();
   co_await engine::WaitRealSeconds{delay};
   if (engine::ui::Image* bg = background.Get()) {
     engine::Tweens::Kill(bg);

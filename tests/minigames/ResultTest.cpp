@@ -197,12 +197,12 @@ TEST_F(Result, TheMenusLevelUpButtonRaisesOneLevelAndPaysOnce) {
   auto* menu = dynamic_cast<UIMenu*>(ui()->uiMenu.Get());
   ASSERT_NE(menu, nullptr);
   menu->UpdateUI();
-  ASSERT_TRUE(menu->levelUp->gameObject().activeSelf());
+  ASSERT_TRUE(menu->topBar.levelUp->gameObject().activeSelf());
   const BigInteger before = money();
   menu->LevelUp();
   EXPECT_EQ(gm()->Level(), 13);
   EXPECT_EQ(gm()->Experience(), 40);
-  EXPECT_FALSE(menu->levelUp->gameObject().activeSelf());
+  EXPECT_FALSE(menu->topBar.levelUp->gameObject().activeSelf());
   RunFor(1);
   std::string why;
   ASSERT_TRUE(engine::ui::TapUi(host.engine(), "Canvas/LevelUp/Panel/Claim", &why)) << why;

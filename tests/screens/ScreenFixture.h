@@ -101,7 +101,7 @@ class ScreenFixture : public testing::Test {
     std::vector<int32_t> shown;
     if (UIMenu* menu = ui ? ui->uiMenu.Get() : nullptr)
       for (int32_t id = 0; id < 2; ++id)
-        if (menu->tutorial[id] && menu->tutorial[id]->activeSelf()) shown.push_back(id);
+        if (menu->introductions.tutorial[id] && menu->introductions.tutorial[id]->activeSelf()) shown.push_back(id);
     return shown;
   }
 

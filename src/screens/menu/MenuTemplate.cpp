@@ -89,13 +89,13 @@ void BuildTopBar(GameObject& root, UIMenu& menu) {
   // Level: a coral disc with the number, the experience bar beside it.
   ui::Image* badge = ui::CreateImage(c, "LevelBadge", Theme::accent, {-278, 8}, {124, 124}, 62);
   Theme::Icon(badge->gameObject(), "Star", icon::kStar, {0, 30}, 40);
-  menu.level = Theme::Caption(badge->gameObject(), "Level", "Lvl 1", 32, {0, -16}, {112, 44}, Theme::textLight, true);
-  menu.levelUp = Theme::ColoredButton(c, "LevelUp", "LEVEL UP!", {-278, -70}, {150, 48}, Theme::primary);
-  menu.levelUp->gameObject().SetActive(false);
+  menu.topBar.level = Theme::Caption(badge->gameObject(), "Level", "Lvl 1", 32, {0, -16}, {112, 44}, Theme::textLight, true);
+  menu.topBar.levelUp = Theme::ColoredButton(c, "LevelUp", "LEVEL UP!", {-278, -70}, {150, 48}, Theme::primary);
+  menu.topBar.levelUp->gameObject().SetActive(false);
 
   ui::Image* moneyPill = Pill(c, "MoneyPill", {-62, 44}, {270, 68}, Theme::panelInset);
   Theme::Icon(moneyPill->gameObject(), "Coin", icon::kCoin, {-102, 0}, 54);
-  menu.money = Theme::Caption(moneyPill->gameObject(), "Money", "0", 40, {28, 0}, {190, 56}, Theme::textDark, true,
+  menu.topBar.money = Theme::Caption(moneyPill->gameObject(), "Money", "0", 40, {28, 0}, {190, 56}, Theme::textDark, true,
                        ui::TextAnchor::MiddleLeft);
 
   ui::Slider* exp = ui::CreateSlider(c, "ExpBar", {-62, -22}, {270, 26}, false);
@@ -103,32 +103,32 @@ void BuildTopBar(GameObject& root, UIMenu& menu) {
   exp->gameObject().Find("Background")->GetComponent<ui::Image>()->color = Theme::barTrack;
   exp->gameObject().Find("Fill Area/Fill")->GetComponent<ui::Image>()->color = Theme::barFill;
   Theme::Caption(c, "ExpCaption", "EXP", 20, {-62, -54}, {270, 26}, Theme::textMuted, true);
-  menu.expBar = exp;
+  menu.topBar.expBar = exp;
 
   ui::Image* fansPill = Pill(c, "FansPill", {222, 44}, {180, 68}, Theme::panelInset);
-  menu.fansTotal = Theme::Caption(fansPill->gameObject(), "Fans", "<sprite=25>0", 36, {0, 0}, {164, 56}, Theme::fans, true);
+  menu.topBar.fansTotal = Theme::Caption(fansPill->gameObject(), "Fans", "<sprite=25>0", 36, {0, 0}, {164, 56}, Theme::fans, true);
 
-  menu.moneySec = Theme::ColoredButton(c, "MoneySec", "Income", {170, -34}, {170, 60}, Theme::money, icon::kCoin);
+  menu.topBar.moneySec = Theme::ColoredButton(c, "MoneySec", "Income", {170, -34}, {170, 60}, Theme::money, icon::kCoin);
   ui::Button* gear = Theme::ColoredButton(c, "Settings", "", {308, 44}, {72, 72}, Theme::secondary, icon::kSettings);
   gear->gameObject().GetComponent<ui::Image>()->cornerRadius = 36;
   RectOf(gear).anchoredPosition = {300, 44};
   RectOf(fansPill).anchoredPosition = {170, 44};
   RectOf(fansPill).sizeDelta = {170, 68};
-  menu.settings = gear;
+  menu.topBar.settings = gear;
 
   // Boost state: the x2 mark and the minutes left, shown while double income runs.
   ui::Image* x2 = ui::CreateImage(c, "X2", Theme::ad, {300, -30}, {72, 52}, 26);
   Theme::Caption(x2->gameObject(), "Text", "x2", 30, {}, {64, 46}, Theme::textLight, true);
-  menu.x2Icon.Reset(&x2->gameObject());
+  menu.topBar.x2Icon.Reset(&x2->gameObject());
   ui::Image* timerPanel = Pill(c, "BoostTimer", {300, -74}, {92, 32}, Theme::textDark);
-  menu.boostTimer = Theme::Caption(timerPanel->gameObject(), "Text", "00m", 22, {}, {84, 28}, Theme::textLight, true);
+  menu.topBar.boostTimer = Theme::Caption(timerPanel->gameObject(), "Text", "00m", 22, {}, {84, 28}, Theme::textLight, true);
   x2->gameObject().SetActive(false);
   timerPanel->gameObject().SetActive(false);
 
   // The income bubble under the income button: "+N/s", shown for a few seconds.
   ui::Image* bubble = Pill(c, "IncomeBubble", {170, -120}, {250, 60}, Theme::textDark.WithAlpha(0.85f));
   bubble->raycastTarget = false;
-  menu.moneyPerSec = Theme::Caption(bubble->gameObject(), "Text", "+0/s", 34, {}, {230, 52}, Theme::money, true);
+  menu.topBar.moneyPerSec = Theme::Caption(bubble->gameObject(), "Text", "+0/s", 34, {}, {230, 52}, Theme::money, true);
   bubble->gameObject().SetActive(false);
 }
 
@@ -141,9 +141,9 @@ void BuildSideButtons(GameObject& root, UIMenu& menu) {
   Pin(RectOf(menu.hire.Get()), {0, 1}, {74, top});
   menu.musicMaker = SideButton(s, "SongMaker", "Songs", icon::kNote, {}, Theme::secondary);
   Pin(RectOf(menu.musicMaker.Get()), {0, 1}, {74, top - 116});
-  menu.boostAds = SideButton(s, "Boost", "x2 Boost", icon::kPlay, {}, Theme::ad);
-  Pin(RectOf(menu.boostAds.Get()), {1, 1}, {-74, top});
-  menu.boostAds->gameObject().SetActive(false);
+  menu.boost.button = SideButton(s, "Boost", "x2 Boost", icon::kPlay, {}, Theme::ad);
+  Pin(RectOf(menu.boost.button.Get()), {1, 1}, {-74, top});
+  menu.boost.button->gameObject().SetActive(false);
   menu.quickPlay = SideButton(s, "QuickPlay", "Play", icon::kStar, {}, Theme::primary);
   Pin(RectOf(menu.quickPlay.Get()), {1, 1}, {-74, top - 116});
   menu.quickPlay->gameObject().SetActive(false);
@@ -152,7 +152,7 @@ void BuildSideButtons(GameObject& root, UIMenu& menu) {
 // --- upgrade rows --------------------------------------------------------------------------
 
 // The pop-up over a row after a purchase: it pops, lingers and fades, then hides itself.
-ui::Animator* PurchasePopup(GameObject& row, UIMenu::Upgrade& slot) {
+ui::Animator* PurchasePopup(GameObject& row, UpgradeRows::Upgrade& slot) {
   // It rises over the buy button inside the row, so the list's clipping does not cut it off
   // on the first row.
   ui::Image* pop = Pill(row, "Popup", {222, 26}, {176, 48}, Theme::accent);
@@ -173,8 +173,7 @@ ui::Animator* PurchasePopup(GameObject& row, UIMenu::Upgrade& slot) {
 }
 
 void BuildRow(GameObject& content, UIMenu& menu, int id, const MenuRoom& room) {
-  UIMenu::Upgrade& slot = menu.upgrade[id];
-  slot.upgradeName = room.name;
+  UpgradeRows::Upgrade& slot = menu.rows.upgrade[id];
   const Vec2 size{660, kRowHeight};
   ui::Button* rowButton = ui::CreateButton(content, "Row" + std::to_string(id), "", {}, size, kTier[0]);
   Pin(RectOf(rowButton), {0.5f, 1}, {0, -(id * (kRowHeight + kRowGap) + kRowHeight * 0.5f + 6)});
@@ -231,8 +230,8 @@ void BuildUpgradeTab(GameObject& tab, UIMenu& menu) {
   ui::RectTransform* panel = ui::CreateRect(tab, "PanelUpgrade", {}, kPanelSize);
   panel->SetAnchor({0.5f, 0});
   panel->pivot = {0.5f, 0};
-  panel->anchoredPosition = {0, UIMenu::kCollapsedY};
-  menu.panelUpgrade = panel;
+  panel->anchoredPosition = {0, UpgradePanel::kCollapsedY};
+  menu.upgradePanel.panelUpgrade = panel;
   GameObject& p = panel->gameObject();
   // A skirt below the panel fills the gap above the tab bar when the panel is raised.
   ui::Image* skirt = ui::CreateImage(p, "Skirt", Theme::panel, {}, {kPanelSize.x, 420});
@@ -244,17 +243,17 @@ void BuildUpgradeTab(GameObject& tab, UIMenu& menu) {
   const float headerY = kPanelSize.y * 0.5f - kHeaderHeight * 0.5f;
   ui::Image* grip = Pill(p, "Grip", {0, kPanelSize.y * 0.5f - 14}, {84, 10}, Theme::panelEdge);
   grip->raycastTarget = false;
-  menu.upgradeType = Theme::Caption(p, "Header", MenuData::Current().upgradesTitle, 42, {-150, headerY - 4}, {380, 60},
-                             Theme::accent, true, ui::TextAnchor::MiddleLeft);
+  Theme::Caption(p, "Header", MenuData::Current().upgradesTitle, 42, {-150, headerY - 4}, {380, 60},
+                 Theme::accent, true, ui::TextAnchor::MiddleLeft);
   ui::Button* expand = Theme::ColoredButton(p, "Expand", "", {290, headerY - 4}, {96, 64}, Theme::accentSoft);
   ui::Image* arrow = Theme::Icon(expand->gameObject(), "Arrow", icon::kArrowUp, {}, 44, Theme::accent);
-  menu.expand = expand;
-  menu.expandImg = arrow;
-  menu.expandSpr[0] = {ui::Sprite::Icon(icon::kArrowUp), Theme::accent};
-  menu.expandSpr[1] = {ui::Sprite::Icon(icon::kArrowDown), Theme::accent};
+  menu.upgradePanel.expand = expand;
+  menu.upgradePanel.expandImg = arrow;
+  menu.upgradePanel.expandSpr[0] = {ui::Sprite::Icon(icon::kArrowUp), Theme::accent};
+  menu.upgradePanel.expandSpr[1] = {ui::Sprite::Icon(icon::kArrowDown), Theme::accent};
 
   const float rowsHeight = kPanelSize.y - kHeaderHeight;
-  const float contentHeight = UIMenu::kRooms * (kRowHeight + kRowGap) + kRowsBottomPad;
+  const float contentHeight = UpgradeRows::kRooms * (kRowHeight + kRowGap) + kRowsBottomPad;
   ui::ScrollRect* scroll =
       ui::CreateScrollView(p, "Rows", {0, -kHeaderHeight * 0.5f}, {700, rowsHeight}, contentHeight);
   scroll->gameObject().GetComponent<ui::Image>()->color = Color::Clear();
@@ -262,10 +261,10 @@ void BuildUpgradeTab(GameObject& tab, UIMenu& menu) {
   bar->gameObject().GetComponent<ui::Image>()->color = Theme::panelInset;
   bar->gameObject().Find("Sliding Area/Handle")->GetComponent<ui::Image>()->color = Theme::panelEdge;
   RectOf(bar).sizeDelta = {12, -40};
-  menu.scrollBar = bar;
+  menu.upgradePanel.scrollBar = bar;
   GameObject& content = scroll->content()->gameObject();
-  for (int id = 0; id < UIMenu::kRooms; ++id) BuildRow(content, menu, id, MenuData::Current().rooms[id]);
-  for (int id = 0; id < 4; ++id) menu.upgradeBackground[id] = {ui::Sprite{}, kTier[id]};
+  for (int id = 0; id < UpgradeRows::kRooms; ++id) BuildRow(content, menu, id, MenuData::Current().rooms[id]);
+  for (int id = 0; id < 4; ++id) menu.rows.upgradeBackground[id] = {ui::Sprite{}, kTier[id]};
 }
 
 // --- tab bar -------------------------------------------------------------------------------
@@ -297,24 +296,24 @@ void BuildTabBar(GameObject& root, UIMenu& menu) {
     GameObject& t = tab->gameObject();
     auto* face = t.GetComponent<ui::Image>();
     face->cornerRadius = 26;
-    menu.menuTabBtn[i] = tab;
-    menu.upgradeBackgroundImg[i] = face;
-    menu.icon[i] = Theme::Icon(t, "Icon", icons[i], {-70, 0}, 52, Theme::textMuted);
+    menu.tabs.menuTabBtn[i] = tab;
+    menu.tabs.upgradeBackgroundImg[i] = face;
+    menu.tabs.icon[i] = Theme::Icon(t, "Icon", icons[i], {-70, 0}, 52, Theme::textMuted);
     Theme::Caption(t, "Text", data.tabs[i], 28, {26, 0}, {150, 40}, Theme::textMuted, true);
     if (i > 0) {
       ui::Image* lock = ui::CreateImage(t, "Lock", Theme::textDark, {92, 34}, {44, 44}, 22);
       lock->raycastTarget = false;
       Theme::Icon(lock->gameObject(), "Icon", icon::kLock, {}, 30);
-      menu.animTab[i == 2 ? 0 : 1] = UnlockTabAnimation(t);
+      menu.introductions.animTab[i == 2 ? 0 : 1] = UnlockTabAnimation(t);
     }
-    menu.iconUpgrade[i * 2] = {ui::Sprite::Icon(icons[i]), Theme::textMuted};
-    menu.iconUpgrade[i * 2 + 1] = {ui::Sprite::Icon(icons[i]), Theme::textLight};
+    menu.tabs.iconUpgrade[i * 2] = {ui::Sprite::Icon(icons[i]), Theme::textMuted};
+    menu.tabs.iconUpgrade[i * 2 + 1] = {ui::Sprite::Icon(icons[i]), Theme::textLight};
   }
-  menu.selectUpgrade[0] = {ui::Sprite{}, Theme::accent};
-  menu.selectUpgrade[1] = {ui::Sprite{}, Theme::panel};
-  menu.selectUpgrade[0].ApplyTo(*menu.upgradeBackgroundImg[0]);
-  menu.iconUpgrade[1].ApplyTo(*menu.icon[0]);
-  menu.menuTabBtn[0]->gameObject().Find("Text")->GetComponent<ui::Text>()->color = Theme::textLight;
+  menu.tabs.selectUpgrade[0] = {ui::Sprite{}, Theme::accent};
+  menu.tabs.selectUpgrade[1] = {ui::Sprite{}, Theme::panel};
+  menu.tabs.selectUpgrade[0].ApplyTo(*menu.tabs.upgradeBackgroundImg[0]);
+  menu.tabs.iconUpgrade[1].ApplyTo(*menu.tabs.icon[0]);
+  menu.tabs.menuTabBtn[0]->gameObject().Find("Text")->GetComponent<ui::Text>()->color = Theme::textLight;
 }
 
 // --- tab introductions ---------------------------------------------------------------------
@@ -330,10 +329,10 @@ void BuildIntroduction(GameObject& root, UIMenu& menu, int id, const std::string
   Theme::Icon(avatar->gameObject(), "Icon", icon::kMicrophone, {}, 72);
   ui::Text* line = Theme::Label(p, "Monolog", text, Theme::fontBody, {50, 10}, {480, 220}, Theme::textDark);
   line->alignment = ui::TextAnchor::UpperLeft;
-  menu.monolog[id] = line;
-  menu.SetIntroductionText(id, text);
+  menu.introductions.monolog[id] = line;
+  menu.introductions.SetIntroductionText(id, text);
   ui::Button* skip = Theme::SecondaryButton(p, "Skip", MenuData::Current().skip, {220, -110}, {150, 60});
-  menu.skipType[id] = skip;
+  menu.introductions.skipType[id] = skip;
   // A bouncing arrow over the tab that the introduction opens.
   const float tabX = (2 - id - 1) * 236.0f;
   ui::Image* arrow = Theme::Icon(o, "Pointer", icon::kArrowDown, {}, 72, Theme::accent);
@@ -344,7 +343,7 @@ void BuildIntroduction(GameObject& root, UIMenu& menu, int id, const std::string
       .Key(0.8f, Vec2{tabX, kTabBarHeight + 70}, Ease::InOutSine);
   bounce->AddState(std::move(loop));
   o.SetActive(false);
-  menu.tutorial[id].Reset(&o);
+  menu.introductions.tutorial[id].Reset(&o);
 }
 
 // --- the whole menu ------------------------------------------------------------------------
@@ -390,11 +389,11 @@ engine::GameObject* MenuTemplate::Build(engine::Scene& scene, engine::Transform*
     tab->SetAnchor({0, 0});
     tab->pivot = {0.5f, 0};
     tab->anchoredPosition = {(0.5f + i) * ui::Canvas::kReferenceResolution.x, 0};
-    menu->menuTab[i] = tab;
+    menu->tabs.menuTab[i] = tab;
   }
-  BuildUpgradeTab(menu->menuTab[0]->gameObject(), *menu);
-  GameObject& statisticTab = menu->menuTab[1]->gameObject();
-  GameObject& songLabTab = menu->menuTab[2]->gameObject();
+  BuildUpgradeTab(menu->tabs.menuTab[0]->gameObject(), *menu);
+  GameObject& statisticTab = menu->tabs.menuTab[1]->gameObject();
+  GameObject& songLabTab = menu->tabs.menuTab[2]->gameObject();
   // The song lab fills its own tab; until then it shows an empty panel with its title.
   ui::Image* songLab = Theme::Panel(songLabTab, "Panel", {0, -20}, {700, 800}, data.tabs[2]);
   ui::CreateRect(songLab->gameObject(), "Content", {0, -10}, {660, 680});

@@ -17,18 +17,14 @@ TEST(MenuTexts, BoostMinutesHaveTwoDigits) {
     int32_t seconds;
     const char* text;
   } cases[] = {{61, "01m"}, {3600, "60m"}, {29 * 60 + 59, "29m"}, {300, "05m"}, {59, "00m"}, {6000, "100m"}};
-  for (const auto& c : cases) EXPECT_EQ(UIMenu::BoostText(c.seconds), c.text) << c.seconds;
+  for (const auto& c : cases) EXPECT_EQ(MenuTopBar::BoostText(c.seconds), c.text) << c.seconds;
 }
 
-TEST(MenuTexts, TablesOfZoomTargetsAndHeaders) {
+TEST(MenuTexts, TableOfZoomTargets) {
   const int32_t zoom[] = {1, 0, 4, 3, 2, 8, 5, 7, 6, 9};
-  for (int32_t id = 0; id < 10; ++id) EXPECT_EQ(UIMenu::ZoomType(id), zoom[id]) << id;
-  EXPECT_EQ(UIMenu::ZoomType(-1), 0);
-  EXPECT_EQ(UIMenu::ZoomType(10), 0);
-  EXPECT_EQ(UIMenu::UpgradeTypeText(0), "Studios");
-  EXPECT_EQ(UIMenu::UpgradeTypeText(4), "Songs");
-  EXPECT_EQ(UIMenu::UpgradeTypeText(5), "");
-  EXPECT_EQ(UIMenu::UpgradeTypeText(-1), "");
+  for (int32_t id = 0; id < 10; ++id) EXPECT_EQ(UpgradeRows::ZoomType(id), zoom[id]) << id;
+  EXPECT_EQ(UpgradeRows::ZoomType(-1), 0);
+  EXPECT_EQ(UpgradeRows::ZoomType(10), 0);
 }
 
 class MenuTopBar : public MenuFixture {};
@@ -121,13 +117,13 @@ TEST_F(MenuRows, RowsShowLevelPriceAndIncomeOrTheirLock) {
   EXPECT_EQ(Label(Row(0, "LevelPill/Text")), "Lvl 5");
   EXPECT_EQ(Label(Row(0, "Buy/Price")), "<sprite index=7> 36K");
   EXPECT_EQ(Label(Row(0, "Bonus")), "+209/s");
-  EXPECT_TRUE(menu->upgrade[0].accept_->interactable);
+  EXPECT_TRUE(menu->rows.upgrade[0].accept_->interactable);
   EXPECT_FALSE(Shown(Row(0, "Locked")));
   // At the limit both the level and the price read MAX and nothing can be bought.
   EXPECT_EQ(Label(Row(8, "LevelPill/Text")), "MAX");
   EXPECT_EQ(Label(Row(8, "Buy/Price")), "MAX");
   EXPECT_EQ(Label(Row(8, "Bonus")), "+19.97K/s");
-  EXPECT_FALSE(menu->upgrade[8].accept_->interactable);
+  EXPECT_FALSE(menu->rows.upgrade[8].accept_->interactable);
   EXPECT_TRUE(Shown(Row(1, "Locked")));
 }
 
@@ -145,7 +141,7 @@ TEST_F(MenuRows, BuyingTakesThePriceRaisesTheLevelAndFliesToTheRoom) {
   EXPECT_TRUE(Shown(Row(0, "Popup")));
   EXPECT_EQ(Label(Row(0, "Buy/Price")), "<sprite index=7> 42K");
   EXPECT_EQ(Label("Canvas/Menu/TopBar/Card/MoneyPill/Money"), "4K");
-  EXPECT_FALSE(menu->upgrade[0].accept_->interactable);
+  EXPECT_FALSE(menu->rows.upgrade[0].accept_->interactable);
   EXPECT_EQ(Count("envi 1 next"), 1);
   EXPECT_EQ(Count("zoom 1"), 1);
   EXPECT_TRUE(Shown("Canvas/Menu/TopBar/Card/IncomeBubble"));
@@ -161,7 +157,7 @@ TEST_F(MenuRows, TheUpgradeToThirtyReadsMaxAtOnce) {
   EXPECT_EQ(gm->UpgradeVocal(), 30);
   EXPECT_EQ(Label(Row(0, "LevelPill/Text")), "MAX");
   EXPECT_EQ(Label(Row(0, "Buy/Price")), "MAX");
-  EXPECT_FALSE(menu->upgrade[0].accept_->interactable);
+  EXPECT_FALSE(menu->rows.upgrade[0].accept_->interactable);
 }
 
 TEST_F(MenuRows, AStaleBuyButtonNeverTakesMoreThanThereIs) {
@@ -173,7 +169,7 @@ TEST_F(MenuRows, AStaleBuyButtonNeverTakesMoreThanThereIs) {
   menu->AcceptPurchase(0);
   EXPECT_EQ(gm->Money(), BigInteger(100));
   EXPECT_EQ(gm->UpgradeVocal(), 5);
-  EXPECT_FALSE(menu->upgrade[0].accept_->interactable);
+  EXPECT_FALSE(menu->rows.upgrade[0].accept_->interactable);
 }
 
 // --- look preview --------------------------------------------------------------------------
@@ -184,17 +180,17 @@ TEST_F(MenuPreview, NextLookAtNineWithAGuardOfSixTenthsOfASecond) {
   Launch([](UserData& r) { r.upgradeVocal = 9; });
   EXPECT_TRUE(Shown(Row(0, "PreviewHint")));
   ASSERT_TRUE(Tap(Row(0))) << last_why;
-  EXPECT_TRUE(menu->preview);
+  EXPECT_TRUE(menu->lookPreview.Running());
   EXPECT_FALSE(Shown(Row(0, "PreviewHint")));
   EXPECT_EQ(calls, std::vector<std::string>{"envi 1 next"});
   EXPECT_TRUE(Shown(Row(0, "Decline")));
   host.RunFor(0.3);
   ASSERT_TRUE(Tap(Row(0)));  // within the guard: nothing
-  EXPECT_TRUE(menu->preview);
+  EXPECT_TRUE(menu->lookPreview.Running());
   EXPECT_EQ(calls.size(), 1u);
   host.RunFor(0.4);
   ASSERT_TRUE(Tap(Row(0)));
-  EXPECT_FALSE(menu->preview);
+  EXPECT_FALSE(menu->lookPreview.Running());
   EXPECT_EQ(calls, (std::vector<std::string>{"envi 1 next", "envi 1 back"}));
   EXPECT_FALSE(Shown(Row(0, "Decline")));
 }
@@ -209,7 +205,7 @@ TEST_F(MenuPreview, OnlyLevelsNineAndNineteenHaveAPreview) {
     calls.clear();
     gm->SetUpgradeGuitar(c.level);
     menu->UpgradeButton(1);
-    EXPECT_EQ(menu->preview, c.preview) << c.level;
+    EXPECT_EQ(menu->lookPreview.Running(), c.preview) << c.level;
     EXPECT_EQ(Count("envi 2 next"), c.preview ? 1 : 0) << c.level;
     menu->DeclinePurchase(1);
     host.RunFor(0.7);
@@ -227,9 +223,9 @@ TEST_F(MenuPreview, BuyingDuringThePreviewKeepsTheLook) {
   // The studio was asked for the next look once, by the preview, and never asked back.
   EXPECT_EQ(Count("envi 1 next"), 1);
   EXPECT_EQ(Count("envi 1 back"), 0);
-  EXPECT_FALSE(menu->preview);
+  EXPECT_FALSE(menu->lookPreview.Running());
   // A later trip into a mini-game has no preview left to undo.
-  menu->DeclinePurchase(menu->tempID);
+  menu->EndPreview();
   EXPECT_EQ(Count("envi 1 back"), 0);
 }
 
@@ -242,22 +238,22 @@ TEST_F(MenuPreview, AnotherRoomBoughtDuringAPreviewStillChangesItsLook) {
   ASSERT_TRUE(Tap(Row(0))) << last_why;
   ASSERT_TRUE(Tap(Row(1, "Buy"))) << last_why;
   EXPECT_EQ(Count("envi 2 next"), 1);
-  EXPECT_TRUE(menu->preview);
+  EXPECT_TRUE(menu->lookPreview.Running());
   // Tapping the other room's row later ends the preview of the room that is on show.
   host.RunFor(0.7);
   gm->SetUpgradeGuitar(19);
   menu->UpgradeButton(1);
   EXPECT_EQ(Count("envi 1 back"), 1);
   EXPECT_EQ(Count("envi 2 back"), 0);
-  EXPECT_FALSE(menu->preview);
+  EXPECT_FALSE(menu->lookPreview.Running());
 }
 
 TEST_F(MenuPreview, TheTransitionEndsARunningPreview) {
   Launch([](UserData& r) { r.upgradeDrum = 19; });
   menu->UpgradeButton(4);
-  menu->DeclinePurchase(menu->tempID);
+  menu->EndPreview();
   EXPECT_EQ(calls, (std::vector<std::string>{"envi 5 next", "envi 5 back"}));
-  EXPECT_FALSE(menu->preview);
+  EXPECT_FALSE(menu->lookPreview.Running());
 }
 
 // --- expand --------------------------------------------------------------------------------
@@ -266,12 +262,12 @@ TEST_F(MenuRows, ExpandRaisesThePanelAndTellsTheGameManager) {
   Launch();
   ASSERT_TRUE(Tap("Canvas/Menu/Tabs/Upgrades/PanelUpgrade/Expand")) << last_why;
   host.RunFor(0.6);
-  EXPECT_FLOAT_EQ(menu->panelUpgrade->anchoredPosition.y, UIMenu::kExpandedY);
-  EXPECT_TRUE(menu->isExpand);
+  EXPECT_FLOAT_EQ(menu->upgradePanel.panelUpgrade->anchoredPosition.y, UpgradePanel::kExpandedY);
+  EXPECT_TRUE(menu->upgradePanel.Expanded());
   EXPECT_TRUE(gm->IsUpgrade());
   ASSERT_TRUE(Tap("Canvas/Menu/Tabs/Upgrades/PanelUpgrade/Expand")) << last_why;
   host.RunFor(0.6);
-  EXPECT_FLOAT_EQ(menu->panelUpgrade->anchoredPosition.y, UIMenu::kCollapsedY);
+  EXPECT_FLOAT_EQ(menu->upgradePanel.panelUpgrade->anchoredPosition.y, UpgradePanel::kCollapsedY);
   EXPECT_FALSE(gm->IsUpgrade());
 }
 
@@ -294,8 +290,8 @@ TEST_F(MenuTabs, LockedTabsFollowLevelAndIntroduction) {
     gm->SetTutorialFirstSongLab(c.firstSongLab);
     gm->SetTutorialFirstStatistic(c.firstStatistic);
     ShowMenuAgain();
-    EXPECT_EQ(menu->menuTabBtn[2]->interactable, c.songLabOpen) << "level " << c.level;
-    EXPECT_EQ(menu->menuTabBtn[1]->interactable, c.statisticOpen) << "level " << c.level;
+    EXPECT_EQ(menu->tabs.menuTabBtn[2]->interactable, c.songLabOpen) << "level " << c.level;
+    EXPECT_EQ(menu->tabs.menuTabBtn[1]->interactable, c.statisticOpen) << "level " << c.level;
     EXPECT_EQ(Shown(std::string(kTabBar) + "TabStatistics/Lock"), !c.statisticOpen) << "level " << c.level;
   }
 }
@@ -307,8 +303,8 @@ TEST_F(MenuTabs, TheStatisticsTabCannotBeOpenedAtLevelFourEvenAfterItsIntroducti
   });
   EXPECT_FALSE(Tap(std::string(kTabBar) + "TabStatistics"));
   host.RunFor(0.6);
-  EXPECT_EQ(menu->tempTab, 0);
-  EXPECT_FLOAT_EQ(menu->menuTab[1]->anchoredPosition.x, 1.5f * menu->screenWidth);
+  EXPECT_EQ(menu->tabs.Current(), 0);
+  EXPECT_FLOAT_EQ(menu->tabs.menuTab[1]->anchoredPosition.x, 1.5f * menu->tabs.ScreenWidth());
 }
 
 TEST_F(MenuTabs, TabsSlideByScreenWidths) {
@@ -318,29 +314,29 @@ TEST_F(MenuTabs, TabsSlideByScreenWidths) {
     r.tutorialFirstSongLab = false;
     r.tutorialStatistic = false;
   });
-  const float w = menu->screenWidth;
+  const float w = menu->tabs.ScreenWidth();
   EXPECT_FLOAT_EQ(w, 720);
   ASSERT_TRUE(Tap(std::string(kTabBar) + "TabStatistics")) << last_why;
   host.RunFor(0.6);
-  EXPECT_FLOAT_EQ(menu->menuTab[0]->anchoredPosition.x, -0.5f * w);
-  EXPECT_FLOAT_EQ(menu->menuTab[1]->anchoredPosition.x, 0.5f * w);
-  EXPECT_FLOAT_EQ(menu->menuTab[2]->anchoredPosition.x, 1.5f * w);
-  EXPECT_EQ(menu->tempTab, 1);
+  EXPECT_FLOAT_EQ(menu->tabs.menuTab[0]->anchoredPosition.x, -0.5f * w);
+  EXPECT_FLOAT_EQ(menu->tabs.menuTab[1]->anchoredPosition.x, 0.5f * w);
+  EXPECT_FLOAT_EQ(menu->tabs.menuTab[2]->anchoredPosition.x, 1.5f * w);
+  EXPECT_EQ(menu->tabs.Current(), 1);
   EXPECT_EQ(Count("song MuteSong"), 1);
   ASSERT_TRUE(Tap(std::string(kTabBar) + "TabSongLab")) << last_why;
   host.RunFor(0.6);
-  EXPECT_FLOAT_EQ(menu->menuTab[0]->anchoredPosition.x, -1.5f * w);
-  EXPECT_FLOAT_EQ(menu->menuTab[2]->anchoredPosition.x, 0.5f * w);
+  EXPECT_FLOAT_EQ(menu->tabs.menuTab[0]->anchoredPosition.x, -1.5f * w);
+  EXPECT_FLOAT_EQ(menu->tabs.menuTab[2]->anchoredPosition.x, 0.5f * w);
   EXPECT_TRUE(gm->IsSongLab());
-  EXPECT_FALSE(menu->isPlaying);
+  EXPECT_FALSE(menu->tabs.PlaylistPlaying());
   EXPECT_EQ(Count("songLab"), 1);
   EXPECT_EQ(Count("stopMusic"), 1);
   // Back on the upgrades the song lab's player stops and the playlist starts again.
   ASSERT_TRUE(Tap(std::string(kTabBar) + "TabUpgrades")) << last_why;
   host.RunFor(0.6);
-  EXPECT_FLOAT_EQ(menu->menuTab[0]->anchoredPosition.x, 0.5f * w);
+  EXPECT_FLOAT_EQ(menu->tabs.menuTab[0]->anchoredPosition.x, 0.5f * w);
   EXPECT_FALSE(gm->IsSongLab());
-  EXPECT_TRUE(menu->isPlaying);
+  EXPECT_TRUE(menu->tabs.PlaylistPlaying());
   EXPECT_EQ(Count("stopSongLab"), 1);
   EXPECT_EQ(Count("playlist"), 1);
   EXPECT_EQ(Count("song UnmuteSong"), 1);
@@ -352,7 +348,7 @@ TEST_F(MenuTabs, SwitchingToTheTabShownOnlyClicks) {
   ASSERT_TRUE(Tap(std::string(kTabBar) + "TabUpgrades")) << last_why;
   EXPECT_EQ(Vibration::Requests(), std::vector<int>{25});
   EXPECT_TRUE(calls.empty());
-  EXPECT_EQ(menu->tempTab, 0);
+  EXPECT_EQ(menu->tabs.Current(), 0);
 }
 
 TEST_F(MenuTabs, OpeningStatisticsCollapsesTheUpgradePanel) {
@@ -364,9 +360,9 @@ TEST_F(MenuTabs, OpeningStatisticsCollapsesTheUpgradePanel) {
   host.RunFor(0.6);
   ASSERT_TRUE(Tap(std::string(kTabBar) + "TabStatistics")) << last_why;
   host.RunFor(0.6);
-  EXPECT_FALSE(menu->isExpand);
+  EXPECT_FALSE(menu->upgradePanel.Expanded());
   EXPECT_FALSE(gm->IsUpgrade());
-  EXPECT_FLOAT_EQ(menu->panelUpgrade->anchoredPosition.y, UIMenu::kCollapsedY);
+  EXPECT_FLOAT_EQ(menu->upgradePanel.panelUpgrade->anchoredPosition.y, UpgradePanel::kCollapsedY);
 }
 
 // --- tab introductions ---------------------------------------------------------------------
@@ -376,16 +372,16 @@ TEST_F(MenuTabs, IntroductionTypesItsTextThenFreesItsTab) {
     r.level = 5;
     r.tutorialFirstStatistic = false;  // cleared by the level-up screen before it asks
   });
-  menu->menuTabBtn[1]->interactable = false;  // as the menu was shown with the introduction due
-  const std::string full = menu->IntroductionText(1);
+  menu->tabs.menuTabBtn[1]->interactable = false;  // as the menu was shown with the introduction due
+  const std::string full = menu->introductions.IntroductionText(1);
   ASSERT_FALSE(full.empty());
   menu->CheckTutorial(1);
   EXPECT_TRUE(Shown("Canvas/Menu/IntroStatistics"));
   EXPECT_TRUE(Shown("Canvas/Menu/IntroStatistics/Panel/Skip"));
   EXPECT_EQ(Label("Canvas/Menu/IntroStatistics/Panel/Monolog"), "");
   // The tab stays above the dim while the text is typed, and cannot be pressed yet.
-  ASSERT_NE(menu->menuTabBtn[1]->gameObject().GetComponent<engine::ui::Canvas>(), nullptr);
-  EXPECT_FALSE(menu->menuTabBtn[1]->interactable);
+  ASSERT_NE(menu->tabs.menuTabBtn[1]->gameObject().GetComponent<engine::ui::Canvas>(), nullptr);
+  EXPECT_FALSE(menu->tabs.menuTabBtn[1]->interactable);
   host.RunFor(0.5);
   const std::string partial = Label("Canvas/Menu/IntroStatistics/Panel/Monolog");
   EXPECT_FALSE(partial.empty());
@@ -393,33 +389,33 @@ TEST_F(MenuTabs, IntroductionTypesItsTextThenFreesItsTab) {
   EXPECT_EQ(full.substr(0, partial.size()), partial);
   ASSERT_TRUE(host.RunUntil([&] { return Label("Canvas/Menu/IntroStatistics/Panel/Monolog") == full; }, 10));
   host.Step();
-  EXPECT_TRUE(menu->menuTabBtn[1]->interactable);
+  EXPECT_TRUE(menu->tabs.menuTabBtn[1]->interactable);
   EXPECT_FALSE(Shown("Canvas/Menu/IntroStatistics/Panel/Skip"));
   // The player follows the pointer: the tab opens and the introduction goes.
   ASSERT_TRUE(Tap(std::string(kTabBar) + "TabStatistics")) << last_why;
   EXPECT_FALSE(Shown("Canvas/Menu/IntroStatistics"));
   host.Step();
-  EXPECT_EQ(menu->menuTabBtn[1]->gameObject().GetComponent<engine::ui::Canvas>(), nullptr);
+  EXPECT_EQ(menu->tabs.menuTabBtn[1]->gameObject().GetComponent<engine::ui::Canvas>(), nullptr);
 }
 
 TEST_F(MenuTabs, SkipShowsTheWholeIntroductionAtOnce) {
   Launch([](UserData& r) { r.level = 2; r.tutorialFirstSongLab = false; });
-  menu->menuTabBtn[2]->interactable = false;
+  menu->tabs.menuTabBtn[2]->interactable = false;
   menu->CheckTutorial(0);
   host.RunFor(0.4);
   ASSERT_TRUE(Tap("Canvas/Menu/IntroSongLab/Panel/Skip")) << last_why;
-  EXPECT_EQ(Label("Canvas/Menu/IntroSongLab/Panel/Monolog"), menu->IntroductionText(0));
-  EXPECT_TRUE(menu->menuTabBtn[2]->interactable);
+  EXPECT_EQ(Label("Canvas/Menu/IntroSongLab/Panel/Monolog"), menu->introductions.IntroductionText(0));
+  EXPECT_TRUE(menu->tabs.menuTabBtn[2]->interactable);
   EXPECT_FALSE(Shown("Canvas/Menu/IntroSongLab/Panel/Skip"));
   // Nothing keeps typing behind the skip.
   host.RunFor(1.0);
-  EXPECT_EQ(Label("Canvas/Menu/IntroSongLab/Panel/Monolog"), menu->IntroductionText(0));
+  EXPECT_EQ(Label("Canvas/Menu/IntroSongLab/Panel/Monolog"), menu->introductions.IntroductionText(0));
   // Introductions started again begin from the authored text, not from what was shown.
   menu->CheckTutorial(0);
   host.RunFor(0.2);
   menu->CheckTutorial(0);
   ASSERT_TRUE(host.RunUntil([&] { return !Shown("Canvas/Menu/IntroSongLab/Panel/Skip"); }, 10));
-  EXPECT_EQ(Label("Canvas/Menu/IntroSongLab/Panel/Monolog"), menu->IntroductionText(0));
+  EXPECT_EQ(Label("Canvas/Menu/IntroSongLab/Panel/Monolog"), menu->introductions.IntroductionText(0));
 }
 
 }  // namespace
