@@ -1,6 +1,7 @@
 #include "world/MainCameraIdle.h"
 
 #include "economy/GameManager.h"
+#include "economy/UPGRADE_TYPE.h"
 #include "common/UISTATE.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -75,8 +76,14 @@ float MainCameraIdle::Aspect() const {
   return camera ? camera->aspect() : NullStudioCamera::Instance().Aspect();
 }
 
-// Where the first-run tutorial shows the vocal studio to the player.
-void MainCameraIdle::ShowVocalStudio() { FlyTo({-10, -5.7f}, 30, 0.5f); }
+void MainCameraIdle::FlyToRoom(int32_t type) {
+  ResourceManager* resources = ResourceManager::Instance();
+  const WorldData& layout = resources ? resources->data : WorldData::Current();
+  FlyTo(layout.Room(type).focus, kNarrowestFov, kFlySeconds);
+}
+
+// The first-run tutorial shows the vocal studio to the player.
+void MainCameraIdle::ShowVocalStudio() { FlyToRoom(static_cast<int32_t>(UPGRADE_TYPE::VOCAL)); }
 
 bool MainCameraIdle::InputAllowed() const {
   GameManager* manager = GameManager::Instance();

@@ -21,6 +21,8 @@ class MainCameraIdle : public engine::Component, public IStudioCamera {
   static constexpr float ZoomSpeedMouse = 4;
   static constexpr float kCameraZ = 3;
   static constexpr float kNarrowestFov = 30;
+  // A room in focus fills the narrowest view, reached in half a second.
+  static constexpr float kFlySeconds = 0.5f;
 
   std::array<float, 2> BoundsX{-36.01f, -36.03f};
   std::array<float, 2> BoundsY{-13, -4};
@@ -50,6 +52,8 @@ class MainCameraIdle : public engine::Component, public IStudioCamera {
   void UpdateBounds() override { UpdateBound(); }
   // Glides to a camera point (local x, y) and field of view.
   void FlyTo(engine::Vec2 point, float fov, float seconds);
+  // Glides to the point that frames a room (UPGRADE_TYPE value) as the studio's layout has it.
+  void FlyToRoom(int32_t type);
 
   void PanCamera(engine::Vec2 screen);
   void ZoomCamera(float offset, float speed);

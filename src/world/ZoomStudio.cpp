@@ -5,11 +5,6 @@
 #include "world/MainCameraIdle.h"
 #include "world/ResourceManager.h"
 
-engine::Vec2 ZoomStudio::FocusPoint() const {
-  ResourceManager* resources = ResourceManager::Instance();
-  return resources ? resources->data.Room(type).focus : WorldData::Current().Room(type).focus;
-}
-
 void ZoomStudio::OnMouseDown() {
   canZoom = true;
   timer = 0;
@@ -35,7 +30,7 @@ void ZoomStudio::ZoomCamera() {
   if (manager && manager->UpgradeLevel(type - 1) > 0) {
     if (MainCameraIdle* camera = MainCameraIdle::Current()) {
       camera->UpdateBound();
-      camera->FlyTo(FocusPoint(), kFocusFov, kFlySeconds);
+      camera->FlyToRoom(type);
     }
     isZoom = true;
   }

@@ -5,14 +5,11 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
 #include "engine/physics/MouseListener.h"
 
 class ZoomStudio : public engine::Component, public engine::MouseListener {
  public:
   static constexpr float kTapSeconds = 0.12f;
-  static constexpr float kFocusFov = 30;
-  static constexpr float kFlySeconds = 0.5f;
 
   int32_t type = 1;  // UPGRADE_TYPE 1..10
   bool canZoom = false;
@@ -21,8 +18,6 @@ class ZoomStudio : public engine::Component, public engine::MouseListener {
 
   // Focuses the camera on the room (when it is owned) and, after any focus, opens its panel.
   void ZoomCamera();
-  // Where the camera stands to frame this room (local x, y).
-  engine::Vec2 FocusPoint() const;
 
   void OnMouseDown() override;
   void OnMouseDrag() override;

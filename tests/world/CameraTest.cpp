@@ -156,4 +156,15 @@ TEST_F(TutorialCameraTest, DuringTheTutorialAFocusMovesTheCameraButOpensNoPanel)
   EXPECT_EQ(ShownPanels(), 0);
 }
 
+// The tutorial's view of the vocal studio is the one the studio's layout gives the room.
+TEST_F(TutorialCameraTest, TheTutorialShowsTheVocalStudioWhereTheLayoutPutsIt) {
+  Launch([](UserData&) {}, /*tutorialDone=*/false);
+  resources->data.rooms[0].focus = {-9, -4};
+  parts.controller->ShowVocalStudio();
+  host.RunFor(0.6);
+  EXPECT_NEAR(CameraLocal().x, -9, 1e-3);
+  EXPECT_NEAR(CameraLocal().y, -4, 1e-3);
+  EXPECT_NEAR(Fov(), 30, 1e-3);
+}
+
 }  // namespace
