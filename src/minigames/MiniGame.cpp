@@ -5,6 +5,8 @@
 #include "minigames/B_MiniGame.h"
 #include "minigames/MiniGameManager.h"
 #include "minigames/UIGameplay.h"
+#include "roles/IMusic.h"
+#include "roles/ISoundEffects.h"
 
 bool MiniGame::IsGameplay() {
   MiniGameManager* m = MiniGameManager::Instance();
@@ -38,4 +40,14 @@ void MiniGame::Finish() {
 
 void MiniGame::SpawnCorrect(engine::Transform& parent, engine::Vec3 localPosition, float scale) {
   if (GameManager* gm = GameManager::Instance()) gm->SpawnVfxCorrect(&parent, localPosition, {scale, scale, scale});
+}
+
+void MiniGame::PlaySound(SFX sound) {
+  if (sound == SFX::DEFAULT) return;  // a piece without a sound of its own
+  if (MiniGameManager* manager = MiniGameManager::Instance()) manager->sound().PlaySFX(sound);
+}
+
+void MiniGame::OpenLayers(int32_t count) {
+  if (count <= 0) return;
+  if (MiniGameManager* manager = MiniGameManager::Instance()) manager->music().PlayInstrument(count);
 }

@@ -6,6 +6,7 @@
 // mechanism and tells its members apart by data.
 #include <cstdint>
 
+#include "audio/SFX.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -44,4 +45,7 @@ class MiniGame : public engine::Component {
   void Finish();
   // The correct-action effect under `parent`.
   static void SpawnCorrect(engine::Transform& parent, engine::Vec3 localPosition, float scale);
+  // A one-shot through the sound role (DEFAULT: none), and the first `count` song layers through the music role.
+  static void PlaySound(SFX sound);
+  static void OpenLayers(int32_t count);
 };

@@ -5,36 +5,13 @@
 #include <vector>
 
 #include "MiniGameFixture.h"
+#include "RecordedRoles.h"
 #include "engine/core/Transform.h"
 #include "minigames/sequence/PhoneGame.h"
 #include "minigames/sequence/SequenceGame.h"
 #include "minigames/sequence/SequencePiece.h"
-#include "roles/IMusic.h"
-#include "roles/ISoundEffects.h"
 
 namespace minigames_test {
-
-class RecordedMusic final : public IMusic {
- public:
-  std::vector<int32_t> layers;  // every PlayInstrument count, in order
-  engine::Routine Init() override { co_return; }
-  void PlayNextSong(bool, bool, bool) override {}
-  void StopPlaying() override {}
-  void StopSongLabPlayer() override {}
-  void MuteBGM(bool) override {}
-  void PlayInstrument(int32_t count) override { layers.push_back(count); }
-  Clips CurrentClips() const override { return {}; }
-};
-
-class RecordedSounds final : public ISoundEffects {
- public:
-  std::vector<SFX> played;
-  engine::Routine Preload() override { co_return; }
-  void SetLoadingDone(bool) override {}
-  void PlaySFX(SFX sfx) override { played.push_back(sfx); }
-  void MuteSound(bool) override {}
-  void MuteBGM(bool) override {}
-};
 
 class SequenceTest : public MiniGameTest {
  protected:

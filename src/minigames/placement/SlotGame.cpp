@@ -19,11 +19,6 @@ namespace {
 // The song's layers that go with the first piece still out: 1-2 → 1, 3-4 → 2, 5-6 → 3.
 int32_t LayersFor(int32_t index) { return index >= 1 && index <= 6 ? (index + 1) / 2 : 0; }
 
-void OpenLayers(int32_t count) {
-  if (count <= 0) return;
-  if (MiniGameManager* manager = MiniGameManager::Instance()) manager->music().PlayInstrument(count);
-}
-
 }  // namespace
 
 void SlotGame::Init(const MiniGameParam& param) { Init(param.Ints()); }

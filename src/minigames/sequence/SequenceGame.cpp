@@ -103,15 +103,6 @@ void SequenceGame::Paint(int32_t label, engine::Color color) {
   if (engine::ui::Text* text = labelOrder[static_cast<size_t>(label)].Get()) text->color = color;
 }
 
-void SequenceGame::PlaySound(SFX sound) {
-  if (sound == SFX::DEFAULT) return;
-  if (MiniGameManager* manager = MiniGameManager::Instance()) manager->sound().PlaySFX(sound);
-}
-
-void SequenceGame::OpenLayers(int32_t count) {
-  if (MiniGameManager* manager = MiniGameManager::Instance()) manager->music().PlayInstrument(count);
-}
-
 void SequenceGame::StartBeat() {
   if (Metronom* click = metronom.Get()) click->gameObject().SetActive(true);
   engine::AudioSource* loop = music.Get();

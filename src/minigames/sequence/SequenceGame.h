@@ -55,8 +55,6 @@ class SequenceGame : public MiniGame {
   void Update() override;
 
   void Paint(int32_t label, engine::Color color);
-  static void PlaySound(SFX sound);
-  static void OpenLayers(int32_t count);
 
  private:
   void StartBeat();
