@@ -27,13 +27,16 @@ void Fill(PowerMeterGame* game) {
 TEST_F(Framework, PlayingIdAbove36DrawsACompleteSet) {
   LoadStudio();
   std::set<int32_t> drawn;
-  for (int n = 0; n < 80; ++n) {
+  for (int n = 0; n < 300; ++n) {
     manager()->PlayMiniGames(37);
     ASSERT_TRUE(manager()->currentMiniGame) << "draw " << n;
     drawn.insert(manager()->miniGame);
     EXPECT_EQ(manager()->currentMiniGame->games, manager()->miniGame);
   }
-  EXPECT_EQ(drawn, (std::set<int32_t>{1, 2, 4, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 32}));
+  // Every complete set, and only those (which sets are complete is the set check's business).
+  const std::vector<int32_t> complete = manager()->CompleteIds();
+  EXPECT_EQ(drawn, std::set<int32_t>(complete.begin(), complete.end()));
+  EXPECT_GE(complete.size(), 24u);
 }
 
 TEST_F(Framework, AnIdThatCannotBePlayedBringsTheStudioBack) {
