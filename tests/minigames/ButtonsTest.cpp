@@ -81,7 +81,7 @@ TEST_F(Buttons, EachIdComesOnceBeforeAnyRepeats) {
 TEST_F(Buttons, AButtonWithNothingPlayableStaysHidden) {
   LoadStudio({0, 1});
   ButtonMiniGame* b = buttons().back();
-  b->miniGameIds = {3, 6, 7};
+  b->miniGameIds = {3, 7};  // both wait for the cables
   b->button->gameObject().SetActive(false);
   gm()->InitButtonMiniGames();
   WaitForButtons();

@@ -4,6 +4,8 @@
 // folder as artefacts.
 #include <gtest/gtest.h>
 
+#include "MiniGameWindow.h"
+
 #include <cstdlib>
 #include <functional>
 
@@ -33,58 +35,10 @@
 
 namespace {
 
-constexpr engine::NotBlankRule kShowsSomething{.minColours = 40, .maxShare = 0.92};
+using minigames_test::kShowsSomething;
 
-class MiniGameWindow : public engine::WindowHarness {
+class MiniGameWindow : public minigames_test::MiniGameWindowBase {
  public:
-  MiniGameWindow() {
-    if (!ok()) return;
-    engine::Engine& engine = MakeEngine();
-    UserData record;
-    record.tutorial = false;
-    record.upgradeVocal = 3;
-    record.upgradeGuitar = 2;
-    record.upgradePiano = 1;
-    record.level = 4;
-    record.experience = 520;
-    record.money = 25000;
-    record.Save();
-    record.SaveBigInteger();
-    StudioGameOptions options;
-    options.platform = TakeWindow(engine);
-    options.audio = std::make_unique<engine::NullAudioDevice>();
-    options.skipContainer = true;
-    StudioGame::Build(engine, std::move(options));
-    SetFrameSeconds(1.0 / 30);
-  }
-  UIManager* ui() { return UIManager::Instance(); }
-  MiniGameManager* manager() { return MiniGameManager::Instance(); }
-  bool InStudio() {
-    UIManager* m = ui();
-    return m && m->doneLoad && m->currState == UISTATE::MENU && !m->blocking();
-  }
-  bool Playing() {
-    UIManager* m = ui();
-    return m && m->currState == UISTATE::INGAME && manager()->currentMiniGame && !m->blocking() &&
-           !m->transition->activeSelf();
-  }
-  // Into set `id` as the studio goes; a set the check holds back is spawned in place of 21.
-  bool Start(int32_t id) {
-    GameManager::Instance()->PlayMiniGame(manager()->IsComplete(id) ? id : 21);
-    if (!RunUntil([&] { return Playing(); }, 5)) return false;
-    if (manager()->IsComplete(id)) return true;
-    manager()->ClearMiniGames();
-    engine::GameObject* o = engine().templates().Instantiate(MiniGameManager::TemplatePath(id), manager()->parentMiniGames.Get());
-    auto* set = o->GetComponent<B_MiniGame>();
-    manager()->currentMiniGame.Reset(set);
-    manager()->miniGame = id;
-    set->StartGame();
-    return true;
-  }
-  void Home() {
-    ui()->StartTransition(0, 0);
-    RunUntil([&] { return InStudio(); }, 5);
-  }
   // A finger on the window: down on one object, carried over another, and (optionally) let go.
   engine::Vec2 At(const engine::Transform& t) {
     const engine::Vec3 p = engine::Camera::main()->WorldToScreenPoint(t.position());

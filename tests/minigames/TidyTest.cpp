@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ChoresFixture.h"
+#include "minigames/MiniGameHandOver.h"
 #include "minigames/rooms/TidyGame.h"
 #include "minigames/rooms/TidyObject.h"
 
@@ -93,6 +94,22 @@ TEST_F(Tidy, TheRoomsOfSetTwentyEightFollowOneAnotherToTheWin) {
   }
   EXPECT_TRUE(WaitForResult());
   EXPECT_EQ(manager()->miniGame, 30);
+}
+
+// After the rubbish (6), the room goes straight on to the office: its set has no lounge.
+TEST_F(Tidy, AfterTheRubbishTheRoomGoesOnToTheOffice) {
+  LoadStudio();
+  B_MiniGame* set = Start(6);
+  ASSERT_NE(set, nullptr);
+  set->handOver->NextGame(6, 0);  // as the bins do once full
+  WaitForHandOver();
+  TidyGame* room = Member<TidyGame>(28);
+  ASSERT_TRUE(room && room->isPlayThis);
+  TapAll(*room);
+  EXPECT_EQ(manager()->miniGame, 30);
+  WaitForHandOver();
+  TapAll(*Member<TidyGame>(30));
+  EXPECT_TRUE(WaitForResult());
 }
 
 }  // namespace
