@@ -228,16 +228,9 @@ void UIManager::UpdateUpgradeRow(int32_t id) {
 }
 
 void UIManager::BuildUnlockSign(GameObject& slot, int32_t type, int32_t price) {
-  Ref<UIManager> self(this);
-  UnlockStudioHooks hooks;
-  hooks.tutorialRunning = [self] { return self && self->tutorial && self->tutorial->activeInHierarchy(); };
-  hooks.tutorialNext = [self] {
-    if (self && self->uiTutorial) self->uiTutorial->Next();
-  };
-  hooks.hideTutorialPointer = [self] {
-    if (self && self->uiTutorial && self->uiTutorial->pressHere) self->uiTutorial->pressHere->SetActive(false);
-  };
-  UnlockStudio::Build(slot, type, price, std::move(hooks));
+  // The signs are built once the tutorial screen is; without one they have no tutorial to tell.
+  IFirstRunTutorial& guide = uiTutorial ? static_cast<IFirstRunTutorial&>(*uiTutorial) : NullFirstRunTutorial::Instance();
+  UnlockStudio::Build(slot, type, price, guide);
 }
 
 // --- loading sequence ----------------------------------------------------------------------

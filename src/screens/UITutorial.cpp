@@ -156,6 +156,10 @@ void UITutorial::Later(float seconds, void (UITutorial::*step)()) {
   }, seconds);
 }
 
+bool UITutorial::Running() const { return gameObject().activeInHierarchy(); }
+
+void UITutorial::HidePointer() { SetActive(pressHere, false); }
+
 void UITutorial::Next() {
   if (tutorialCount != 2) {
     UIManager::Click();

@@ -17,8 +17,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "roles/IFirstRunTutorial.h"
 
-class UITutorial : public engine::Component {
+class UITutorial : public engine::Component, public IFirstRunTutorial {
  public:
   static constexpr float kTypeDelay = 0.33f;
   static constexpr float kCharSeconds = 0.01f;
@@ -55,7 +56,10 @@ class UITutorial : public engine::Component {
   engine::Ref<engine::GameObject> pressHere;  // the pointer at the vocal studio's sign
   engine::Ref<engine::ui::Image> img;         // the dimming backdrop; while it lets touches through they reach the studio
 
-  void Next();
+  // The first-run tutorial as the unlock signs see it (its screen shown: running).
+  bool Running() const override;
+  void Next() override;
+  void HidePointer() override;
   void SkipTyping();
 
  protected:

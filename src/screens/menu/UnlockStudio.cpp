@@ -51,7 +51,7 @@ void UnlockStudio::Add() {
   StopTweens();
   GameManager* gm = GameManager::Instance();
   if (unlock) unlock->interactable = gm && gm->Money() >= BigInteger(price);
-  if (type == UPGRADE_TYPE::VOCAL && hooks.hideTutorialPointer) hooks.hideTutorialPointer();
+  if (type == UPGRADE_TYPE::VOCAL) tutorial->HidePointer();
   if (engine::Transform* panel = PricePanel())
     engine::Tweens::Scale(*panel, kPanelScale, kTweenSeconds).SetEase(engine::Ease::Linear);
   if (add) engine::Tweens::Scale(add->transform(), 0.0f, kTweenSeconds).SetEase(engine::Ease::Linear);
@@ -78,8 +78,7 @@ void UnlockStudio::Unlock() {
   }
   gm->SetMoney(gm->Money() - BigInteger(price));
   gm->SetUpgradeLevel(id, 1);
-  if (type == UPGRADE_TYPE::VOCAL && hooks.tutorialRunning && hooks.tutorialRunning() && hooks.tutorialNext)
-    hooks.tutorialNext();
+  if (type == UPGRADE_TYPE::VOCAL && tutorial->Running()) tutorial->Next();
   if (EnviBox* box = enviBox.Get()) box->UpgradeEnvi(static_cast<int32_t>(type), true, false);
   gameObject().SetActive(false);
 }

@@ -3,7 +3,6 @@
 // button; unlocking takes the price and opens the room at upgrade level 1, after which it earns
 // money and shows among the upgrade rows. A price of 0 or less is free.
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "economy/UPGRADE_TYPE.h"
@@ -12,16 +11,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "roles/IFirstRunTutorial.h"
 
 class EnviBox;
-
-// What a sign asks of the first-run tutorial; empty hooks do nothing (and the tutorial counts
-// as not running).
-struct UnlockStudioHooks {
-  std::function<bool()> tutorialRunning;
-  std::function<void()> tutorialNext;          // UITutorial.Next
-  std::function<void()> hideTutorialPointer;   // UITutorial.pressHere
-};
 
 class UnlockStudio : public engine::Component {
  public:
@@ -37,7 +29,8 @@ class UnlockStudio : public engine::Component {
   engine::Ref<engine::ui::Text> studioName;
   int32_t price = 0;
 
-  UnlockStudioHooks hooks;
+  // The vocal studio's sign is the first-run tutorial's second step.
+  IFirstRunTutorial* tutorial = &NullFirstRunTutorial::Instance();
 
   // Run once by the builder when the sign has been put together: finds the studio box among the
   // ancestors, binds the buttons, fills the texts.
@@ -51,7 +44,8 @@ class UnlockStudio : public engine::Component {
   static std::string StudioName(int32_t type);
 
   // Puts a sign's widgets into `slot` (an element that follows the room's sign post).
-  static UnlockStudio* Build(engine::GameObject& slot, int32_t type, int32_t price, UnlockStudioHooks hooks);
+  static UnlockStudio* Build(engine::GameObject& slot, int32_t type, int32_t price,
+                             IFirstRunTutorial& tutorial = NullFirstRunTutorial::Instance());
 
  private:
   engine::Transform* PricePanel() const;

@@ -68,13 +68,13 @@ void BuildPricePanel(GameObject& sign, UnlockStudio& studio) {
 
 }  // namespace
 
-UnlockStudio* UnlockStudio::Build(GameObject& slot, int32_t type, int32_t price, UnlockStudioHooks hooks) {
+UnlockStudio* UnlockStudio::Build(GameObject& slot, int32_t type, int32_t price, IFirstRunTutorial& tutorial) {
   ui::RectTransform* root = ui::CreateRect(slot, "UnlockStudio", {}, {220, 140});
   GameObject& sign = root->gameObject();
   auto* studio = sign.AddComponent<UnlockStudio>();
   studio->type = static_cast<UPGRADE_TYPE>(type);
   studio->price = price;
-  studio->hooks = std::move(hooks);
+  studio->tutorial = &tutorial;
   BuildBoard(sign, *studio);
   BuildPricePanel(sign, *studio);
   studio->Created();

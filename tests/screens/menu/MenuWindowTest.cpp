@@ -23,7 +23,7 @@ class MenuWindowTest : public StudioWindowFixture {};
 struct PictureScreens : NullEconomyScreens, NullWorldScreens {
   UISTATE CurrentState() const override { return UISTATE::RESULT; }
   void BuildUnlockSign(engine::GameObject& slot, int32_t type, int32_t price) override {
-    UnlockStudio::Build(slot, type, price, {});
+    UnlockStudio::Build(slot, type, price);
   }
 };
 struct AdReady : NullAdOffers {

@@ -49,11 +49,7 @@ class UnlockSigns : public MenuFixture {
       engine::ui::RectTransform* slot = engine::ui::CreateRect(*signCanvas, "Sign", {id == 0 ? -170.0f : 170.0f, 160},
                                                                {240, 130});
       box->unlockStudio[id].Reset(&slot->gameObject());
-      UnlockStudioHooks hooks;
-      hooks.tutorialRunning = [this] { return tutorialRunning; };
-      hooks.tutorialNext = [this] { calls.push_back("tutorial next"); };
-      hooks.hideTutorialPointer = [this] { calls.push_back("hide pointer"); };
-      signs[id] = UnlockStudio::Build(slot->gameObject(), id + 1, prices[id], hooks);
+      signs[id] = UnlockStudio::Build(slot->gameObject(), id + 1, prices[id], tutorial);
     }
     ResourceManager::Instance()->screens = &rows;
     host.Step();
@@ -68,6 +64,14 @@ class UnlockSigns : public MenuFixture {
   EnviBox* box = nullptr;
   UnlockStudio* signs[2] = {nullptr, nullptr};
   bool tutorialRunning = false;
+  // The first-run tutorial as the signs see it: writes down what they ask.
+  struct Tutorial : IFirstRunTutorial {
+    UnlockSigns& f;
+    explicit Tutorial(UnlockSigns& fixture) : f(fixture) {}
+    bool Running() const override { return f.tutorialRunning; }
+    void Next() override { f.calls.push_back("tutorial next"); }
+    void HidePointer() override { f.calls.push_back("hide pointer"); }
+  } tutorial{*this};
   // The studio box asks the menu to refresh a room's row once it is open.
   struct Rows : NullWorldScreens {
     UIMenu** menu;
