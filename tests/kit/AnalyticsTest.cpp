@@ -1,4 +1,4 @@
-#include "KitFixture.h"
+#include "support/KitFixture.h"
 #include "clients/analytics/ProductAnalytics.h"
 #include "clients/attribution/Attribution.h"
 #include "economy/GameManager.h"

@@ -2,7 +2,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "KitFixture.h"
+#include "support/KitFixture.h"
 #include "kit/core/Development.h"
 #include "kit/core/DoOnMainThread.h"
 #include "kit/core/IStartup.h"

@@ -1,6 +1,6 @@
 // The song engagement events carry exactly their catalogue's parameters, by name, from the
 // context: analytics dashboards are keyed on these names, so a renamed one is a lost one.
-#include "KitFixture.h"
+#include "support/KitFixture.h"
 #include "kit/analytics/EngagementContext.h"
 #include "kit/analytics/IEngagementAnalytics.h"
 

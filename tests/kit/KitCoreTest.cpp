@@ -1,4 +1,4 @@
-#include "KitFixture.h"
+#include "support/KitFixture.h"
 #include "kit/core/ConfigurationService.h"
 #include "kit/core/JsonHelper.h"
 #include "kit/core/Utils.h"

@@ -3,7 +3,7 @@
 #include <climits>
 #include <filesystem>
 
-#include "KitFixture.h"
+#include "support/KitFixture.h"
 #include "clients/attribution/Attribution.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
