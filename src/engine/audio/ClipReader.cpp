@@ -21,10 +21,12 @@ ClipReader::ClipReader(std::unique_ptr<SoundFile> file, int64_t outputFrame)
   if (bufStart_ > 0) file_->Seek(bufStart_);
 }
 
-void ClipReader::Rewind() {
-  file_->Seek(0);
-  sourcePos_ = 0;
-  bufStart_ = 0;
+void ClipReader::Rewind() { SeekTo(0); }
+
+void ClipReader::SeekTo(int64_t outputFrame) {
+  sourcePos_ = static_cast<double>(outputFrame) * step_;
+  bufStart_ = static_cast<int64_t>(sourcePos_);
+  file_->Seek(bufStart_);
   bufFrames_ = 0;
   ended_ = false;
 }

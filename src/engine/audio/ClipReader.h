@@ -17,6 +17,7 @@ class ClipReader {
   // Up to `frames` interleaved frames at the output rate; fewer at the end of the clip.
   int64_t Read(float* out, int64_t frames);
   void Rewind();
+  void SeekTo(int64_t outputFrame);
 
  private:
   bool Refill();

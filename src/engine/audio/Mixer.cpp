@@ -74,6 +74,7 @@ void Mixer::CloseChannel(int channel) {
 Mixer::Playback* Mixer::MakePlayback(std::shared_ptr<const AudioClip> clip, double seconds, float gain) const {
   auto* pb = new Playback();
   pb->position = std::clamp<int64_t>(static_cast<int64_t>(seconds * kRate), 0, clip->outputFrames());
+  pb->readerAt = pb->position;
   if (clip->streaming()) {
     pb->reader = clip->OpenReader(pb->position);
     if (!pb->reader) {
@@ -283,6 +284,7 @@ bool Mixer::MixPlayback(Playback& pb, bool loop, float* buf, int frames) {
   if (total <= 0) return false;
   int done = 0;
   bool rewound = false;
+  if (pb.reader && pb.readerAt != pb.position) pb.reader->SeekTo(pb.position);
   while (done < frames) {
     int64_t got = 0;
     if (pb.reader) {
@@ -303,7 +305,28 @@ bool Mixer::MixPlayback(Playback& pb, bool loop, float* buf, int frames) {
     pb.position = 0;
     rewound = true;
   }
+  pb.readerAt = pb.position;
   return loop || pb.position < total;
+}
+
+bool Mixer::AdvancePlayback(Playback& pb, bool loop, int64_t frames) {
+  const int64_t total = pb.clip->outputFrames();
+  if (total <= 0) return false;
+  if (loop) {
+    pb.position = (pb.position + frames) % total;
+    return true;
+  }
+  pb.position = std::min(total, pb.position + frames);
+  return pb.position < total;
+}
+
+// The filter is left as it was: nothing heard it, and its state fades within milliseconds of
+// sound coming back.
+void Mixer::AdvanceChannel(Channel& ch, int frames) {
+  if (ch.paused) return;
+  if (ch.main && !AdvancePlayback(*ch.main, ch.loop, frames)) Retire(ch.main);
+  for (auto*& s : ch.shots)
+    if (s && !AdvancePlayback(*s, false, frames)) Retire(s);
 }
 
 bool Mixer::MixChannel(Channel& ch, float* out, int frames) {
@@ -336,6 +359,14 @@ void Mixer::Publish() {
     ch.playing.store(ch.main && !ch.paused, std::memory_order_relaxed);
     ch.ack.store(ch.applied, std::memory_order_release);
   }
+}
+
+void Mixer::Advance(int frames) {
+  ApplyCommands();
+  if (!globalPaused_ && frames > 0)
+    for (auto& ch : channels_) AdvanceChannel(ch, frames);
+  Publish();
+  FlushRetired();
 }
 
 void Mixer::Render(float* out, int frames) {

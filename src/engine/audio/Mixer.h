@@ -58,12 +58,16 @@ class Mixer {
 
   // ---- audio thread ----
   void Render(float* out, int frames);
+  // What Render does to every position, ending and loop when nobody listens, without the
+  // samples: for an output that would discard them.
+  void Advance(int frames);
 
  private:
   struct Playback {
     std::shared_ptr<const AudioClip> clip;
     std::unique_ptr<ClipReader> reader;
     int64_t position = 0;  // output frames
+    int64_t readerAt = 0;  // where `reader` stands; behind `position` after an Advance
     float gain = 1;
   };
   enum class Op : uint8_t { Play, Stop, Pause, Resume, Seek, Loop, Mute, Volume, Cutoff, OneShot, Close, GlobalPause };
@@ -111,6 +115,9 @@ class Mixer {
   bool MixChannel(Channel& ch, float* buf, int frames);
   // Adds `frames` of the playback into `buf`; false once a non-looping playback has ended.
   bool MixPlayback(Playback& pb, bool loop, float* buf, int frames);
+  // Moves the playback on by `frames` as MixPlayback would; false once it has ended.
+  static bool AdvancePlayback(Playback& pb, bool loop, int64_t frames);
+  void AdvanceChannel(Channel& ch, int frames);
   void Publish();
 
   std::array<Shadow, kMaxChannels> shadow_;

@@ -8,19 +8,16 @@ namespace engine {
 
 bool NullAudioDevice::Start(Mixer& mixer) {
   mixer_ = &mixer;
-  scratch_.assign(Mixer::kBlockFrames * 4 * 2, 0.0f);
   return true;
 }
 
 void NullAudioDevice::Pump(double seconds) {
   if (!mixer_ || !followRealTime_ || seconds <= 0) return;
   owedFrames_ += seconds * Mixer::kRate;
-  const int chunk = static_cast<int>(scratch_.size() / 2);
-  while (owedFrames_ >= 1.0) {
-    const int n = static_cast<int>(std::min<double>(owedFrames_, chunk));
-    mixer_->Render(scratch_.data(), n);
-    owedFrames_ -= n;
-  }
+  if (owedFrames_ < 1.0) return;
+  const int n = static_cast<int>(std::min<double>(owedFrames_, 1 << 30));
+  mixer_->Advance(n);
+  owedFrames_ -= n;
 }
 
 std::vector<float> NullAudioDevice::RenderOffline(int64_t frames) {

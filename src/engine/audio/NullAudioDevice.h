@@ -1,7 +1,7 @@
 #pragma once
-// Headless output. By default it renders and discards as much audio as real time passed, so
-// clips end and times advance as they would with a sound card; tests switch that off and call
-// RenderOffline to hear exactly what would have been played.
+// Headless output. By default it moves the mixer on by as much audio as real time passed, so
+// clips end and times advance as they would with a sound card, without mixing samples nobody
+// hears; tests switch that off and call RenderOffline to hear exactly what would have been played.
 #include <cstdint>
 #include <vector>
 
@@ -25,7 +25,6 @@ class NullAudioDevice final : public AudioDevice {
   Mixer* mixer_ = nullptr;
   bool followRealTime_;
   double owedFrames_ = 0;
-  std::vector<float> scratch_;
 };
 
 }  // namespace engine

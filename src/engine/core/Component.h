@@ -5,6 +5,7 @@
 // LateUpdate, and OnDisable + OnDestroy at once when Destroy marks it (memory goes at frame end).
 // Pointer, trigger and collision callbacks are interfaces of the modules that deliver them
 // (engine/ui, engine/physics); a component opts in by also deriving from them.
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -47,9 +48,11 @@ class Component : public Object {
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void FixedUpdate() {}
-  virtual void LateUpdate() {}
+  // The base hooks note that they were reached, so the scene stops calling a hook that a
+  // component never overrode (most components override none of the three).
+  virtual void Update() { unusedHooks_ |= kNoUpdate; }
+  virtual void FixedUpdate() { unusedHooks_ |= kNoFixedUpdate; }
+  virtual void LateUpdate() { unusedHooks_ |= kNoLateUpdate; }
   virtual void OnDestroy() {}
 
  private:
@@ -59,6 +62,7 @@ class Component : public Object {
   friend class RoutineScheduler;
   // Runs one hook; an exception is logged with the hook and object path, never passed on.
   void Invoke(void (Component::*hook)(), const char* name);
+  static constexpr uint8_t kNoUpdate = 1, kNoFixedUpdate = 2, kNoLateUpdate = 4;
   GameObject* owner_ = nullptr;
   int routineCount_ = 0;  // running routines hosted here (lets StopAllRoutines skip the scan)
   bool enabled_ = true;
@@ -66,6 +70,7 @@ class Component : public Object {
   bool awoken_ = false;
   bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
   bool destroyPending_ = false;
+  uint8_t unusedHooks_ = 0;  // kNo* bits: that hook is the base's empty one
 };
 
 }  // namespace engine

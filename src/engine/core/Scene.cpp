@@ -100,11 +100,15 @@ void Scene::ForEachObject(const std::function<void(GameObject&)>& visit) const {
 
 void Scene::Register(Component* c) {
   behaviours_.push_back(c);
+  for (auto& list : hookLists_) list.push_back(c);
   unstarted_.push_back(c);
 }
 
 void Scene::RunStarts() {
-  if (unstarted_.empty()) return;
+  if (unstarted_.empty() || startsCheckedAt_ == revision_) return;
+  // Every input of IsActiveAndEnabled (enabling, activity, parents, destruction, new
+  // components) bumps the revision; a Start below that changes anything bumps it again.
+  startsCheckedAt_ = revision_;
   std::vector<Component*> batch;
   batch.swap(unstarted_);
   for (Component* c : batch) {
@@ -119,16 +123,24 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunHook(Hook hook) {
-  const size_t n = behaviours_.size();
+  std::vector<Component*>& list = hookLists_[static_cast<size_t>(hook)];
+  const uint8_t unused = hook == Hook::FixedUpdate ? Component::kNoFixedUpdate
+                         : hook == Hook::Update    ? Component::kNoUpdate
+                                                   : Component::kNoLateUpdate;
+  const size_t n = list.size();
+  bool found = false;
   for (size_t i = 0; i < n; ++i) {
-    Component* c = behaviours_[i];
+    Component* c = list[i];
     if (!c->started_ || !c->enabled_ || c->destroyPending_ || !c->owner_->activeInHierarchy()) continue;
     switch (hook) {
       case Hook::FixedUpdate: c->Invoke(&Component::FixedUpdate, "FixedUpdate"); break;
       case Hook::Update: c->Invoke(&Component::Update, "Update"); break;
       case Hook::LateUpdate: c->Invoke(&Component::LateUpdate, "LateUpdate"); break;
     }
+    found = found || (c->unusedHooks_ & unused) != 0;
   }
+  // Their memory is still there: frees wait for the end of the frame.
+  if (found) std::erase_if(list, [unused](Component* c) { return (c->unusedHooks_ & unused) != 0; });
 }
 
 void Scene::FlushDestroyed() {
@@ -195,6 +207,7 @@ void Scene::Free() {
     o->ForgetLookups();
   }
   std::erase_if(behaviours_, [](Component* c) { return c->destroyPending_; });
+  for (auto& list : hookLists_) std::erase_if(list, [](Component* c) { return c->destroyPending_; });
   std::erase_if(unstarted_, [](Component* c) { return c->destroyPending_; });
 
   std::vector<std::unique_ptr<Component>> deadComponents;

@@ -1,5 +1,6 @@
 #pragma once
 // Owns every GameObject. Destruction is deferred: Destroy marks, the engine frees at frame end.
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -69,8 +70,9 @@ class Scene {
   enum class Hook { FixedUpdate, Update, LateUpdate };
   // Start for every component that became ready since the last pass.
   void RunStarts();
-  // One hook on every started, active and enabled component. Components added meanwhile wait
-  // for the next pass; destroyed ones are skipped (their memory stays until FlushDestroyed).
+  // One hook on every started, active and enabled component that overrides it. Components
+  // added meanwhile wait for the next pass; destroyed ones are skipped (their memory stays until
+  // FlushDestroyed).
   void RunHook(Hook hook);
   void Register(Component* c);
   void MarkDestroyed(GameObject* o) { destroyedObjects_.push_back(o); }
@@ -85,7 +87,13 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> objects_;  // all objects, any depth
   std::vector<Transform*> roots_;
   std::vector<Component*> behaviours_;  // every component except transforms, in add order
+  // Per hook, the behaviours not yet known to lack it (in add order): a component leaves the
+  // list once the base's empty hook has run for it.
+  std::array<std::vector<Component*>, 3> hookLists_;
   std::vector<Component*> unstarted_;
+  // The scene's revision when every waiting component was last found inactive or disabled:
+  // until something changes, the next pass would find the same.
+  uint64_t startsCheckedAt_ = ~uint64_t{0};
   std::vector<GameObject*> destroyedObjects_;
   std::vector<Component*> destroyedComponents_;
   uint64_t revision_ = 0;

@@ -207,3 +207,42 @@ TEST(ClipStorage, SixteenBitFramesAreKeptSmallAndMixExactlyAsTheFloatsTheyWere) 
   ASSERT_EQ(fromSixteen.size(), fromFloats.size());
   EXPECT_EQ(fromSixteen, fromFloats);
 }
+
+// A null output that follows real time moves the mixer on without mixing; whatever plays next
+// must be what a listener would have heard had everything been mixed all along.
+TEST(MixerAdvance, KeepsPositionsEndingsAndLoopsAsMixingDoes) {
+  const auto shortTone = AudioClip::FromSamples(Sine(331.7, 0.5, 0.4f, 2), 2, kRate, "short");
+  const auto longTone = AudioClip::FromMemory(Encode(Sine(331.7, 10.5, 0.4f, 2, 44100), 2, 44100, kWav), "long.wav");
+  ASSERT_TRUE(longTone && longTone->streaming());
+  struct Case {
+    const char* name;
+    std::shared_ptr<AudioClip> clip;
+    bool loop;
+    double skip;
+    float tolerance;  // a streamed clip at another rate seeks to the same frame, not the same fraction
+  } cases[] = {
+      {"decoded, looped past its end", shortTone, true, 1.3, 0.0f},
+      {"decoded, ended", shortTone, false, 0.6, 0.0f},
+      {"streamed, mid-way", longTone, false, 3.7, 1e-4f},
+      {"streamed, looped past its end", longTone, true, 12.0, 1e-4f},
+  };
+  for (const Case& c : cases) {
+    Rig mixed, advanced;
+    for (Rig* rig : {&mixed, &advanced}) {
+      const int ch = rig->mixer.OpenChannel();
+      rig->mixer.SetLoop(ch, c.loop);
+      rig->mixer.Play(ch, c.clip);
+    }
+    mixed.Render(c.skip);
+    advanced.device.SetFollowRealTime(true);
+    advanced.device.Pump(c.skip);
+    advanced.device.SetFollowRealTime(false);
+    EXPECT_EQ(advanced.mixer.IsPlaying(0), mixed.mixer.IsPlaying(0)) << c.name;
+    EXPECT_NEAR(advanced.mixer.Time(0), mixed.mixer.Time(0), 1e-4) << c.name;
+    const auto a = mixed.Render(0.1), b = advanced.Render(0.1);
+    float worst = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) worst = std::max(worst, std::fabs(a[i] - b[i]));
+    EXPECT_LE(worst, c.tolerance) << c.name;
+    EXPECT_EQ(Rms(b) > 0.1, c.loop || c.clip == longTone) << c.name;
+  }
+}

@@ -84,6 +84,54 @@ TEST(FrameOrder, StartWaitsForActivationAndDisabledComponentsGetNoUpdates) {
   EXPECT_EQ(j[4], "r.Start");
 }
 
+// Overrides only LateUpdate; its subclass adds Update. Both must keep running in add order
+// among components that override nothing (those the scene stops calling).
+class LateOnly : public engine::Component {
+ public:
+  explicit LateOnly(Journal& j) : j_(j) {}
+ protected:
+  void LateUpdate() override { j_.push_back("late." + gameObject().name()); }
+  Journal& j_;
+};
+class UpdateAndLate : public LateOnly {
+ public:
+  using LateOnly::LateOnly;
+ protected:
+  void Update() override { j_.push_back("update." + gameObject().name()); }
+};
+class Inert : public engine::Component {};
+
+TEST(FrameOrder, OnlyOverriddenHooksRunAndInAddOrderFrameAfterFrame) {
+  Journal j;
+  TestHost host;
+  host.scene().CreateObject("P")->AddComponent<Inert>();
+  host.scene().CreateObject("A")->AddComponent<UpdateAndLate>(j);
+  host.scene().CreateObject("Q")->AddComponent<Inert>();
+  host.scene().CreateObject("B")->AddComponent<LateOnly>(j);
+  host.scene().CreateObject("C")->AddComponent<UpdateAndLate>(j);
+  for (int frame = 0; frame < 3; ++frame) {
+    j.clear();
+    host.Step(1, 0.02);
+    EXPECT_EQ(j, (Journal{"update.A", "update.C", "late.A", "late.B", "late.C"})) << "frame " << frame;
+  }
+}
+
+// A component found waiting is looked at again once anything changes, here by another's Start.
+TEST(FrameOrder, AComponentActivatedByAnotherStartStartsOnTheNextPass) {
+  Journal j;
+  TestHost host;
+  GameObject* waiting = host.scene().CreateObject("Waiting");
+  waiting->SetActive(false);
+  waiting->AddComponent<Recorder>(j, "w");
+  host.Step(2, 0.001);
+  auto* opener = host.scene().CreateObject("Opener")->AddComponent<Hooked>();
+  opener->onStart = [waiting](Hooked&) { waiting->SetActive(true); };
+  host.Step(1, 0.001);
+  EXPECT_EQ(j, (Journal{"w.Awake", "w.OnEnable"}));
+  host.Step(1, 0.001);
+  EXPECT_EQ(j, (Journal{"w.Awake", "w.OnEnable", "w.Start", "w.Update", "w.LateUpdate"}));
+}
+
 TEST(Activation, SetActivePropagatesToTheSubtreeOnlyWhereItChanges) {
   Journal j;  // outlives the host: teardown hooks still write to it
   TestHost host;
