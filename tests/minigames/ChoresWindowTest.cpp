@@ -1,5 +1,5 @@
 // The room and office mini-games in a real window (the suite runs this under a virtual display):
-// each room half tidied. Each picture must show something; they stay in the build folder as
+// each room half tidied, the desk mid-stamp, the calculator checking, the boards. Each picture must show something; they stay in the build folder as
 // artefacts.
 #include <gtest/gtest.h>
 
@@ -7,6 +7,12 @@
 #include <string>
 
 #include "MiniGameWindow.h"
+#include "minigames/office/AdBoard.h"
+#include "minigames/office/BoardsGame.h"
+#include "minigames/office/CalculatorGame.h"
+#include "minigames/office/CalculatorKey.h"
+#include "minigames/office/StampGame.h"
+#include "minigames/office/StampPaper.h"
 #include "minigames/rooms/TidyGame.h"
 #include "minigames/rooms/TidyObject.h"
 
@@ -35,6 +41,41 @@ TEST_F(ChoresWindowTest, RoomsHalfTidied) {
     EXPECT_TRUE(w.Picture("tidy_" + std::to_string(id))) << id;
     w.Home();
   }
+}
+
+// The desk mid-stamp, the calculator checking a miss, and the boards with one poster up.
+TEST_F(ChoresWindowTest, DeskCalculatorAndBoards) {
+  ChoresWindow w;
+  if (!w.ok()) GTEST_SKIP() << engine::WindowHarness::kNoWindow;
+  ASSERT_TRUE(w.RunUntil([&] { return w.InStudio(); }, 30));
+
+  ASSERT_TRUE(w.Start(33));
+  StampGame* desk = w.Member<StampGame>(33);
+  w.RunFor(0.5);
+  desk->Approve(*desk->papers[0]);
+  w.RunFor(0.3);
+  EXPECT_TRUE(w.Picture("stamp_33"));
+  w.Home();
+
+  ASSERT_TRUE(w.Start(34));
+  CalculatorGame* calculator = w.Member<CalculatorGame>(34);
+  w.RunFor(0.5);
+  for (auto& key : calculator->input)
+    if (key->inputNumber != calculator->answerr) {
+      calculator->Press(*key);
+      break;
+    }
+  w.RunFor(0.3);
+  EXPECT_TRUE(w.Picture("calculator_34"));
+  w.Home();
+
+  ASSERT_TRUE(w.Start(35));
+  BoardsGame* boards = w.Member<BoardsGame>(35);
+  w.RunFor(0.5);
+  boards->Advertise(*boards->buttons[1]);
+  w.RunFor(0.5);
+  EXPECT_TRUE(w.Picture("boards_35"));
+  w.Home();
 }
 
 }  // namespace

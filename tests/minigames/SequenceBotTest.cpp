@@ -66,13 +66,11 @@ TEST_F(SequenceBot, PlaysEverySequenceChainThroughItsPieces) {
   }
 }
 
-// The telephone's set also holds the stamps and the posters, which are not built yet: the bot
-// dials through to the hand-over.
-TEST_F(SequenceBot, DialsTheTelephoneUpToItsHandOver) {
+// The telephone's set goes on to the posters once the call is through.
+TEST_F(SequenceBot, DialsTheTelephoneThroughToThePosters) {
   LoadStudio();
-  host.log().Clear();
   EXPECT_EQ(PlaySet(5), std::vector<int32_t>{5});
-  EXPECT_TRUE(host.log().Contains("hands over through 33"));
+  EXPECT_EQ(manager()->miniGame, 35);
 }
 
 }  // namespace
