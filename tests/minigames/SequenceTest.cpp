@@ -239,8 +239,8 @@ TEST_F(Telephone, OnlyTheWholeRightNumberGoesThrough) {
   Dial(number, true);
   EXPECT_EQ(Entered(*phone), "11111111");
   EXPECT_FALSE(phone->isPlayThis);
-  // The stamps (33) that it hands over through are not built yet: the set says so and wins.
-  EXPECT_TRUE(host.log().Contains("hands over through 33"));
+  // Through the desk's hand-over, on to the boards.
+  EXPECT_EQ(manager()->miniGame, 35);
 }
 
 TEST_F(Telephone, ProgressAndLayersFollowTheDigitsAndTheClicksAlternate) {
