@@ -17,7 +17,7 @@ namespace {
 constexpr double kLongestBlock = 10.0;
 constexpr double kStepWait = 0.1;  // every step is followed by a few frames, as a player is slow
 
-std::string Quoted(const std::string& word) { return "\"" + word + "\""; }
+std::string InDoubleQuotes(const std::string& word) { return "\"" + word + "\""; }
 
 }  // namespace
 
@@ -41,7 +41,7 @@ std::string Monkey::RandomTap() {
     if (e.interactable) pressable.push_back(std::move(e));
   if (pressable.empty()) return "tap " + RandomPoint();
   std::uniform_int_distribution<std::size_t> pick(0, pressable.size() - 1);
-  return "tap " + Quoted(pressable[pick(random_)].path);
+  return "tap " + InDoubleQuotes(pressable[pick(random_)].path);
 }
 
 // Mostly taps on what can be pressed; now and then the rest of what a player does.

@@ -60,7 +60,7 @@ void Walk(GameObject& o, int depth, const std::function<void(GameObject&, int)>&
   for (engine::Transform* child : o.transform().children()) Walk(child->gameObject(), depth + 1, visit);
 }
 
-std::string Quoted(const std::string& text) {
+std::string EscapedInQuotes(const std::string& text) {
   std::string out = "\"";
   for (char c : text) {
     if (c == '\n') out += "\\n";
@@ -139,7 +139,7 @@ std::string UiInspector::Listing(engine::Engine& engine) {
     if (!e.visible) out << "  [hidden]";
     if (e.kind == "button" || e.kind == "toggle" || e.kind == "slider" || e.kind == "scrollbar")
       if (e.visible && !e.interactable) out << "  [not interactable]";
-    if (e.hasText) out << "  " << Quoted(e.text);
+    if (e.hasText) out << "  " << EscapedInQuotes(e.text);
     out << '\n';
   }
   return out.str();

@@ -26,7 +26,6 @@ constexpr std::array<int32_t UserData::*, IncomeRules::kRoomCount> kRoomFields{
 constexpr float kWidestHorizontalFov = 40.0f;
 constexpr int32_t kTargetFrameRate = 60;
 
-bool IsRoom(int32_t id) { return id >= 0 && id < IncomeRules::kRoomCount; }
 
 }  // namespace
 
@@ -105,10 +104,10 @@ std::string GameManager::OfflineTime() const { return Read(&UserData::offlineTim
 void GameManager::SetOfflineTime(std::string value) { Write(&UserData::offlineTime, std::move(value)); }
 
 int32_t GameManager::UpgradeLevel(int32_t id) const {
-  return IsRoom(id) ? Read(kRoomFields[static_cast<size_t>(id)], 0) : 0;
+  return IncomeRules::IsRoom(id) ? Read(kRoomFields[static_cast<size_t>(id)], 0) : 0;
 }
 void GameManager::SetUpgradeLevel(int32_t id, int32_t value) {
-  if (IsRoom(id)) Write(kRoomFields[static_cast<size_t>(id)], value);
+  if (IncomeRules::IsRoom(id)) Write(kRoomFields[static_cast<size_t>(id)], value);
 }
 
 // --- formulas ----------------------------------------------------------------------------

@@ -10,6 +10,7 @@ class IncomeRules {
  public:
   static constexpr int32_t kRoomCount = 10;
   static constexpr int32_t kMaxUpgradeLevel = 30;
+  static constexpr bool IsRoom(int32_t id) { return id >= 0 && id < kRoomCount; }
 
   // Base income per second of a room (no level multiplier); 0 when locked or not a room.
   static float CalculateIncome(int32_t id, int32_t upgradeLevel, int32_t boostTime);

@@ -16,19 +16,18 @@ constexpr std::array<RoomPrice, IncomeRules::kRoomCount> kPrices{{
     {9500, 6.6f}, {11700, 7.3f}, {14100, 8.0f}, {16700, 8.7f}, {19500, 9.4f},
 }};
 
-bool IsRoom(int32_t id) { return id >= 0 && id < IncomeRules::kRoomCount; }
 
 }  // namespace
 
 int32_t UpgradeCost::TierMultiplier(int32_t id, int32_t level) {
-  if (!IsRoom(id)) return 0;
+  if (!IncomeRules::IsRoom(id)) return 0;
   const float tier = static_cast<float>(level / 5);
   const float product = tier * kPrices[static_cast<size_t>(id)].tierStep;
   return IncomeRules::TruncateToInt32(product + 1.0f);
 }
 
 BigInteger UpgradeCost::CalculateUpgradeCost(int32_t id, int32_t level) {
-  if (!IsRoom(id)) return BigInteger();
+  if (!IncomeRules::IsRoom(id)) return BigInteger();
   const int64_t cost = kPrices[static_cast<size_t>(id)].cost;
   // Every price of a real level (0..29) fits in 32 bits; widening keeps levels past the cap,
   // which no menu offers, from wrapping into a negative price.

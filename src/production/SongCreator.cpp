@@ -1,5 +1,6 @@
 #include "production/SongCreator.h"
 
+#include "common/Visibility.h"
 #include "economy/BigIntegerFormatter.h"
 #include "common/Chronos.h"
 #include "economy/GameManager.h"
@@ -9,9 +10,6 @@
 #include "production/UISongLab.h"
 
 namespace {
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
   if (label) label->SetText(text);
 }

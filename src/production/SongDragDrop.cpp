@@ -1,13 +1,8 @@
 #include "production/SongDragDrop.h"
 
+#include "common/Visibility.h"
 #include "production/ProductionTimeline.h"
 #include "production/ScreenCalls.h"
-
-namespace {
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-}  // namespace
 
 void SongDragDrop::Start() {
   if (started_) return;

@@ -1,16 +1,11 @@
 #include "production/UIHiring.h"
 
+#include "common/Visibility.h"
 #include "economy/BigIntegerFormatter.h"
 #include "economy/GameManager.h"
 #include "engine/ui/UiTweens.h"
 #include "production/ProductionParts.h"
 #include "production/ScreenCalls.h"
-
-namespace {
-void SetShown(engine::Component* c, bool shown) {
-  if (c) c->gameObject().SetActive(shown);
-}
-}  // namespace
 
 void UIHiring::Start() {
   if (bound_) return;

@@ -1,6 +1,7 @@
 #include "production/UISongLab.h"
 
 #include "common/Chronos.h"
+#include "common/Visibility.h"
 #include "economy/GameManager.h"
 #include "engine/ui/UiTweens.h"
 #include "production/ProductionParts.h"
@@ -8,9 +9,6 @@
 #include "production/TimelineTemplate.h"
 
 namespace {
-void SetShown(engine::Component* c, bool shown) {
-  if (c) c->gameObject().SetActive(shown);
-}
 int HireIndex(Job job) {
   for (int k = 0; k < kJobs; ++k)
     if (SongCreator::kHireOrder[static_cast<size_t>(k)] == job) return k;

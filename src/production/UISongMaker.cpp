@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/Visibility.h"
 #include "economy/BigIntegerFormatter.h"
 #include "economy/GameManager.h"
 #include "production/Artwork.h"
@@ -9,12 +10,6 @@
 #include "production/ScreenCalls.h"
 #include "production/TimelineTemplate.h"
 #include "roles/IMusic.h"
-
-namespace {
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-}  // namespace
 
 void UISongMaker::Start() {
   if (bound_) return;

@@ -15,6 +15,9 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTestDriver.h"
 
+// The timeline's lanes by job, as the screens name their objects.
+inline const char* const kLane[kJobs] = {"Vocal", "Guitar", "Piano", "Drums"};
+
 class ProductionFixture : public testing::Test {
  protected:
   void SetUp() override {

@@ -12,7 +12,6 @@
 
 namespace {
 
-const char* kLane[kJobs] = {"Vocal", "Guitar", "Piano", "Drums"};
 constexpr const char* kContent = "Canvas/Content/";
 
 class SongLabTest : public ProductionFixture {

@@ -11,8 +11,6 @@
 
 namespace {
 
-const char* kLane[kJobs] = {"Vocal", "Guitar", "Piano", "Drums"};
-
 class SongMakerTest : public ProductionFixture {
  protected:
   SongMakerTest() { desk = FakeDesk(4); }

@@ -8,8 +8,6 @@
 
 namespace {
 
-const char* kLane[kJobs] = {"Vocal", "Guitar", "Piano", "Drums"};
-
 class TimelineTest : public ProductionFixture {
  protected:
   void SetUp() override {

@@ -9,7 +9,7 @@ namespace {
 GameObject& Child(GameObject& parent, std::string name) {
   return *parent.scene().CreateObject(std::move(name), &parent.transform());
 }
-RectTransform& Rect(GameObject& o, Vec2 position, Vec2 size) {
+RectTransform& PlaceRect(GameObject& o, Vec2 position, Vec2 size) {
   auto* rt = o.GetComponent<RectTransform>();
   if (!rt) rt = o.AddComponent<RectTransform>();
   rt->anchoredPosition = position;
@@ -27,12 +27,12 @@ Canvas* CreateCanvas(Scene& scene, std::string name, int sortingOrder) {
 
 RectTransform* CreateRect(GameObject& parent, std::string name, Vec2 position, Vec2 size) {
   GameObject& o = Child(parent, std::move(name));
-  return &Rect(o, position, size);
+  return &PlaceRect(o, position, size);
 }
 
 Image* CreateImage(GameObject& parent, std::string name, Color color, Vec2 position, Vec2 size, float radius) {
   GameObject& o = Child(parent, std::move(name));
-  Rect(o, position, size);
+  PlaceRect(o, position, size);
   auto* image = o.AddComponent<Image>();
   image->color = color;
   image->cornerRadius = radius;
@@ -42,7 +42,7 @@ Image* CreateImage(GameObject& parent, std::string name, Color color, Vec2 posit
 Text* CreateText(GameObject& parent, std::string name, std::string text, float fontSize, Vec2 position, Vec2 size,
                  Color color) {
   GameObject& o = Child(parent, std::move(name));
-  Rect(o, position, size);
+  PlaceRect(o, position, size);
   auto* label = o.AddComponent<Text>();
   label->text = std::move(text);
   label->fontSize = fontSize;

@@ -92,7 +92,7 @@ void UiSystem::BuildDrawList(UiDrawList& out) {
 void UiSystem::UploadTextures() {
   RenderSystem* render = engine_.Get<RenderSystem>();
   if (!render) return;
-  const Image& atlas = font().atlas();
+  const engine::Image& atlas = font().atlas();
   if (!texturesMade_) {
     iconTexture_ = render->CreateTexture(IconSheet::Draw());
     fontTexture_ = render->CreateTexture(atlas);

@@ -25,7 +25,6 @@ constexpr float kRailY = 1.2f;   // the faders' start; they rise a unit above it
 constexpr float kRailZ = -0.4f;  // in front of the board
 constexpr Color kSlot = Color::Hex(0x121A1F);
 constexpr Color kMark = Color::Hex(0xFFC94D);
-constexpr Color kCorrect = Color::Hex(0x5FD08A);
 
 engine::GameObject& Box(engine::GameObject& parent, const std::string& name, Vec3 position, Vec3 scale, Color color) {
   return StationShape(parent, name, position, scale, PrimitiveType::Box, color);
@@ -62,7 +61,7 @@ void AddLayers(engine::GameObject& station, MixingGame& game) {
 
 MixingGame* BuildMixing(engine::GameObject& station, const FaderMember& m) {
   auto* game = station.AddComponent<MixingGame>();
-  game->correctMaterial = kCorrect;
+  game->correctMaterial = kStationCorrect;
   game->wrongMaterial = m.knob;
   for (int i = 0; i < kFaders; ++i) {
     Fader* fader = BuildFader(station, m, i);

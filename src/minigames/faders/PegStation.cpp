@@ -20,7 +20,6 @@ using engine::Vec3;
 
 constexpr float kTurnSeconds = 1.5f;  // held this long, a peg is in tune
 constexpr float kTurns = 2;
-constexpr Color kCorrect = Color::Hex(0x5FD08A);
 constexpr Color kTuner = Color::Hex(0x7CF0B0);
 constexpr SFX kStrings[TuningGame::kPegs] = {SFX::GUITAR_E, SFX::GUITAR_A, SFX::GUITAR_D,
                                             SFX::GUITAR_G, SFX::GUITAR_B, SFX::GUITAR_HIGH_E};
@@ -57,7 +56,7 @@ MiniGame* BuildPegStation(engine::GameObject& station, const FaderMember& m) {
   auto* game = station.AddComponent<TuningGame>();
   game->normalKey = m.knob;
   game->pressedKey = StationParts::Pressed(m.knob);
-  game->correctKey = kCorrect;
+  game->correctKey = kStationCorrect;
   for (int i = 0; i < TuningGame::kPegs; ++i) {
     TuningPeg* peg = BuildPeg(station, m, i);
     peg->game.Reset(game);

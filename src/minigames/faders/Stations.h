@@ -9,6 +9,9 @@
 
 class MiniGame;
 
+// The green a control turns when it is right, on every station of the family.
+inline constexpr engine::Color kStationCorrect = engine::Color::Hex(0x5FD08A);
+
 MiniGame* BuildFaderStation(engine::GameObject& station, const FaderMember& m);
 MiniGame* BuildPegStation(engine::GameObject& station, const FaderMember& m);
 MiniGame* BuildDeckStation(engine::GameObject& station, const FaderMember& m);

@@ -21,7 +21,7 @@ namespace icon = engine::icon;
 
 namespace {
 
-constexpr Vec2 kPanelSize{700, 650};
+constexpr Vec2 kStatisticPanel{700, 650};
 constexpr Vec2 kBoxSize{660, 220};
 constexpr Vec2 kCellSize{322, 60};
 
@@ -60,7 +60,7 @@ GameObject& AllClaimBanner(GameObject& box) {
 }
 
 void BuildMilestoneBox(GameObject& panel, UIStatistic& tab) {
-  ui::Image* box = ui::CreateImage(panel, "Milestone", Theme::panelInset, {0, kPanelSize.y * 0.5f - 70 - kBoxSize.y * 0.5f},
+  ui::Image* box = ui::CreateImage(panel, "Milestone", Theme::panelInset, {0, kStatisticPanel.y * 0.5f - 70 - kBoxSize.y * 0.5f},
                                    kBoxSize, 30);
   GameObject& b = box->gameObject();
   ui::Image* disc = ui::CreateImage(b, "Trophy", Theme::money, {-266, 56}, {84, 84}, 42);
@@ -132,11 +132,11 @@ void BuildIntroductionPanel(GameObject& intro, UIStatistic& tab, int id, const s
 
 UIStatistic* StatisticTemplate::Build(GameObject& tab, GameObject& overlayParent, float tabBarHeight) {
   auto* statistic = tab.AddComponent<UIStatistic>();
-  const float centreY = tabBarHeight + 12 + kPanelSize.y * 0.5f - 550;
-  ui::Image* panel = Theme::Panel(tab, "Panel", {0, centreY}, kPanelSize, MenuData::Current().tabs[1]);
+  const float centreY = tabBarHeight + 12 + kStatisticPanel.y * 0.5f - 550;
+  ui::Image* panel = Theme::Panel(tab, "Panel", {0, centreY}, kStatisticPanel, MenuData::Current().tabs[1]);
   GameObject& p = panel->gameObject();
   BuildMilestoneBox(p, *statistic);
-  const float firstY = kPanelSize.y * 0.5f - 70 - kBoxSize.y - 44;
+  const float firstY = kStatisticPanel.y * 0.5f - 70 - kBoxSize.y - 44;
   for (int id = 0; id < UIStatistic::kRooms; ++id) {
     const int column = id / 5, line = id % 5;
     BuildCell(p, *statistic, id, {column == 0 ? -167.0f : 167.0f, firstY - line * 66.0f});

@@ -5,6 +5,7 @@
 
 #include "economy/BigIntegerFormatter.h"
 #include "common/Chronos.h"
+#include "common/Visibility.h"
 #include "economy/GameManager.h"
 #include "economy/IncomeRules.h"
 #include "engine/core/GameObject.h"
@@ -14,14 +15,6 @@
 
 namespace {
 
-template <class T>
-void SetActive(const engine::Ref<T>& ref, bool active) {
-  if (!ref) return;
-  if constexpr (std::is_same_v<T, engine::GameObject>)
-    ref->SetActive(active);
-  else
-    ref->gameObject().SetActive(active);
-}
 
 std::string Short(const BigInteger& value) { return BigIntegerFormatter::FormatWithSuffix(value); }
 
@@ -54,11 +47,11 @@ void UIStatistic::InitStatistic(int32_t id) {
   Statistic& row = statistic[id];
   const int32_t lvl = gm->UpgradeLevel(id);
   if (lvl <= 0) {
-    SetActive(row.locked, true);
+    SetShown(row.locked, true);
     tempLevel = 1;
     return;
   }
-  SetActive(row.locked, false);
+  SetShown(row.locked, false);
   if (row.levelText) row.levelText->SetText(lvl >= kMaxLevel ? "MAX" : "Lvl " + std::to_string(lvl));
   if (lvl >= TargetLevel(gm->Milestone())) ++totalTarget;
   if (lvl < tempLevel) tempLevel = lvl;
@@ -93,12 +86,12 @@ void UIStatistic::EnableUI() {
   const int32_t milestone = gm->Milestone();
   if (claim) claim->interactable = tempLevel >= TargetLevel(milestone);
   ShowMilestone(milestone);
-  if (milestone > kMilestones) SetActive(allClaimBanner, true);
+  if (milestone > kMilestones) SetShown(allClaimBanner, true);
 }
 
 void UIStatistic::RestartBanner() {
-  SetActive(claimBanner, false);
-  SetActive(claimBanner, true);
+  SetShown(claimBanner, false);
+  SetShown(claimBanner, true);
 }
 
 void UIStatistic::Claim() {
@@ -138,15 +131,15 @@ void UIStatistic::CheckTutorial(int32_t id) {
   GameManager* gm = GameManager::Instance();
   if (id != 0 || !gm || !gm->TutorialStatistic()) return;
   if (engine::GameObject* intro = Introduction()) intro->SetActive(true);
-  SetActive(tutorial[0], true);
-  SetActive(tutorial[1], false);
+  SetShown(tutorial[0], true);
+  SetShown(tutorial[1], false);
   typingText.Stop();
   typingText = StartRoutine(TypingText(0));
 }
 
 engine::Routine UIStatistic::TypingText(int32_t id) {
-  SetActive(skipType[id], true);
-  SetActive(nextTutorial[id], false);
+  SetShown(skipType[id], true);
+  SetShown(nextTutorial[id], false);
   tempStr = introText_[id];
   engine::Ref<UIStatistic> self(this);
   // Named, not temporaries of the co_await expression: g++ 12 destroys those twice.
@@ -156,8 +149,8 @@ engine::Routine UIStatistic::TypingText(int32_t id) {
 }
 
 void UIStatistic::EndTyping(int32_t id) {
-  SetActive(nextTutorial[id], true);
-  SetActive(skipType[id], false);
+  SetShown(nextTutorial[id], true);
+  SetShown(skipType[id], false);
 }
 
 void UIStatistic::SkipType(int32_t id) {
@@ -165,18 +158,18 @@ void UIStatistic::SkipType(int32_t id) {
   if (id < 0 || id > 1) return;
   MenuFeedback::Click();
   typingText.Stop();
-  SetActive(skipType[id], false);
+  SetShown(skipType[id], false);
   if (monolog[id]) monolog[id]->SetText(tempStr);
-  SetActive(nextTutorial[id], true);
+  SetShown(nextTutorial[id], true);
 }
 
 void UIStatistic::NextTutorial(int32_t id) {
   MenuFeedback::Click();
   GameManager* gm = GameManager::Instance();
   if (id == 1) {
-    SetActive(tutorial[0], false);
+    SetShown(tutorial[0], false);
     typingText.Stop();
-    SetActive(tutorial[1], true);
+    SetShown(tutorial[1], true);
     typingText = StartRoutine(TypingText(1));
     return;
   }

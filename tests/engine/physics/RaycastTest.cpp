@@ -9,12 +9,12 @@
 namespace engine {
 namespace {
 
-constexpr float kTol = 1e-4f;
+constexpr float kHitTol = 1e-4f;
 
 void ExpectNear(Vec3 actual, Vec3 expected) {
-  EXPECT_NEAR(actual.x, expected.x, kTol);
-  EXPECT_NEAR(actual.y, expected.y, kTol);
-  EXPECT_NEAR(actual.z, expected.z, kTol);
+  EXPECT_NEAR(actual.x, expected.x, kHitTol);
+  EXPECT_NEAR(actual.y, expected.y, kHitTol);
+  EXPECT_NEAR(actual.z, expected.z, kHitTol);
 }
 
 using Raycasts = PhysicsTest;
@@ -32,13 +32,13 @@ TEST_F(Raycasts, AllHitsComeNearestFirstWithPointNormalAndFaceUv) {
   EXPECT_EQ(hits[1].collider.Get(), ball);
   EXPECT_EQ(hits[2].gameObject()->name(), "far");
 
-  EXPECT_NEAR(hits[0].distance, 6.5f, kTol);
+  EXPECT_NEAR(hits[0].distance, 6.5f, kHitTol);
   ExpectNear(hits[0].point, {0.25f, 0.25f, 1.5f});
   ExpectNear(hits[0].normal, {0, 0, -1});
-  EXPECT_NEAR(hits[0].textureCoord.x, 0.625f, kTol);  // 2 x 2 front face, hit right of and above centre
-  EXPECT_NEAR(hits[0].textureCoord.y, 0.625f, kTol);
+  EXPECT_NEAR(hits[0].textureCoord.x, 0.625f, kHitTol);  // 2 x 2 front face, hit right of and above centre
+  EXPECT_NEAR(hits[0].textureCoord.y, 0.625f, kHitTol);
   ExpectNear(hits[1].normal, (hits[1].point - Vec3{0, 0, 6}).Normalized());
-  EXPECT_NEAR(hits[2].distance, 14.5f, kTol);
+  EXPECT_NEAR(hits[2].distance, 14.5f, kHitTol);
 
   auto nearest = world.Raycast({0.25f, 0.25f, -5}, {0, 0, 1});
   ASSERT_TRUE(nearest);
@@ -52,11 +52,11 @@ TEST_F(Raycasts, RotatedAndScaledBoxReportsWorldNormalAndItsOwnFace) {
 
   auto hit = world.Raycast({0.5f, 0, -10}, {0, 0, 1});
   ASSERT_TRUE(hit);
-  EXPECT_NEAR(hit->distance, 9, kTol);
+  EXPECT_NEAR(hit->distance, 9, kHitTol);
   ExpectNear(hit->normal, {0, 0, -1});
   // On the local +X face u runs along local +Z, which now points along world +X.
-  EXPECT_NEAR(hit->textureCoord.x, 0.75f, kTol);
-  EXPECT_NEAR(hit->textureCoord.y, 0.5f, kTol);
+  EXPECT_NEAR(hit->textureCoord.x, 0.75f, kHitTol);
+  EXPECT_NEAR(hit->textureCoord.y, 0.5f, kHitTol);
 }
 
 TEST_F(Raycasts, PlaneGivesUvOverItsFaceAndIsSeenFromTheFrontOnly) {
@@ -64,9 +64,9 @@ TEST_F(Raycasts, PlaneGivesUvOverItsFaceAndIsSeenFromTheFrontOnly) {
   plane->SetSize({4, 2});
   auto hit = world.Raycast({1, 3, 0.5f}, {0, -1, 0});
   ASSERT_TRUE(hit);
-  EXPECT_NEAR(hit->distance, 3, kTol);
-  EXPECT_NEAR(hit->textureCoord.x, 0.75f, kTol);
-  EXPECT_NEAR(hit->textureCoord.y, 0.75f, kTol);
+  EXPECT_NEAR(hit->distance, 3, kHitTol);
+  EXPECT_NEAR(hit->textureCoord.x, 0.75f, kHitTol);
+  EXPECT_NEAR(hit->textureCoord.y, 0.75f, kHitTol);
   EXPECT_FALSE(world.Raycast({1, -3, 0.5f}, {0, 1, 0}));
 }
 
@@ -100,12 +100,12 @@ TEST_F(Raycasts, SeeTransformMovesBeforeAnyStep) {
   EXPECT_FALSE(world.Raycast({0, 0, 0}, {0, 0, 1}));
   auto hit = world.Raycast({0, 10, 0}, {0, 0, 1});
   ASSERT_TRUE(hit);
-  EXPECT_NEAR(hit->distance, 4.5f, kTol);
+  EXPECT_NEAR(hit->distance, 4.5f, kHitTol);
 
   box->SetSize({1, 1, 3});  // a new shape is seen at once too
   hit = world.Raycast({0, 10, 0}, {0, 0, 1});
   ASSERT_TRUE(hit);
-  EXPECT_NEAR(hit->distance, 3.5f, kTol);
+  EXPECT_NEAR(hit->distance, 3.5f, kHitTol);
 }
 
 TEST_F(Raycasts, ColliderCentreAndShapeParametersCount) {
@@ -115,7 +115,7 @@ TEST_F(Raycasts, ColliderCentreAndShapeParametersCount) {
   capsule->SetHeight(4);  // radius 0.5, so it spans z 0..4
   auto hit = world.Raycast({0, 0, -3}, {0, 0, 1});
   ASSERT_TRUE(hit);
-  EXPECT_NEAR(hit->distance, 3, kTol);
+  EXPECT_NEAR(hit->distance, 3, kHitTol);
 }
 
 TEST_F(Raycasts, BadRaysHitNothing) {

@@ -1,0 +1,21 @@
+#pragma once
+// Showing and hiding the parts of a screen; a part the screen was built without is skipped, so a
+// screen on its own in a test needs only the parts the test looks at.
+#include <type_traits>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+
+template <class T>
+void SetShown(const engine::Ref<T>& part, bool shown) {
+  if (!part) return;
+  if constexpr (std::is_same_v<T, engine::GameObject>)
+    part->SetActive(shown);
+  else
+    part->gameObject().SetActive(shown);
+}
+
+inline void SetShown(engine::Component* part, bool shown) {
+  if (part) part->gameObject().SetActive(shown);
+}
