@@ -1,6 +1,7 @@
 // The rubbish throwing: what a release does with the ball (a throw, or back to the hand), the
 // curve's forward floor, scoring once per ball, balls that miss everything going away, the
 // flick's zero interval, the controller's handle going with its set, and the hand over the area.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -126,6 +127,7 @@ TEST_F(ThrowingTest, ABallScoresOnceWhateverItCrossesAgain) {
   bottom.SetActive(true);
   host.Step(2, kFrame);
   EXPECT_EQ(bin.hits, 1);
+  EXPECT_EQ(std::count(sounds.played.begin(), sounds.played.end(), bin.sfx), 1);
   EXPECT_EQ(game->currentPoint, 1);
   EXPECT_FLOAT_EQ(gameplay()->progressTargetValue, 1.0f / 6);
 }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "audio/AudioManager.h"
+#include "roles/ISoundEffects.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -60,7 +60,7 @@ void Ball::SetIsThrowed(bool flag) {
   engine::Tweens::Kill(this);
   isThrowed = flag;
   if (flag)
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX(SFX::THROW_TRASH);
+    if (MiniGameManager* manager = MiniGameManager::Instance()) manager->sound().PlaySFX(SFX::THROW_TRASH);
   const ThrowBall* c = controller.Get();
   isRotate = !(c && c->IsGettingDirection());
   if (const engine::Transform* t = target.Get()) throwPos = t->position().z - transform().position().z;

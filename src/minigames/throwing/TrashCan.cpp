@@ -1,6 +1,6 @@
 #include "minigames/throwing/TrashCan.h"
 
-#include "audio/AudioManager.h"
+#include "roles/ISoundEffects.h"
 #include "economy/GameManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -23,6 +23,6 @@ void TrashCan::OnTriggerEnter(engine::Collider& other) {
   ++hits;
   if (GameManager* gm = GameManager::Instance())
     gm->SpawnVfxCorrect(&transform(), kEffectAt, {kEffectScale, kEffectScale, kEffectScale});
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX(sfx);
+  if (MiniGameManager* manager = MiniGameManager::Instance()) manager->sound().PlaySFX(sfx);
   if (ThrowingGame* g = game.Get()) g->GetPoint();
 }

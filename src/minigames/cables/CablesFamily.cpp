@@ -1,0 +1,125 @@
+// The cables family: one station over the member table. The station is an amp on the floor with
+// the cables' roots, a plug board in front where the loose plugs lie and travel, a patch panel
+// with the sockets, and over it a guitar neck whose strings light up one by one with a note for
+// each plug.
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "minigames/Cat.h"
+#include "minigames/MiniGameFamilies.h"
+#include "minigames/StationParts.h"
+#include "minigames/cables/Cable.h"
+#include "minigames/cables/CableEnd.h"
+#include "minigames/cables/CableGame.h"
+#include "minigames/cables/CableMember.h"
+#include "minigames/cables/CableSocket.h"
+
+namespace {
+
+using engine::Color;
+using engine::PrimitiveType;
+using engine::Vec3;
+
+constexpr Color kAmp = Color::Hex(0x3E3A48);
+constexpr Color kGrille = Color::Hex(0x5B5566);
+constexpr Color kPanel = Color::Hex(0x455A64);
+constexpr Color kSocketRim = Color::Hex(0xCFD8DC);
+constexpr Color kSocketHole = Color::Hex(0x1F262B);
+constexpr Color kNeck = Color::Hex(0x8D6E63);
+constexpr Color kFret = Color::Hex(0xD7CCC8);
+constexpr Color kGroove = Color::Hex(0x6D5048);
+constexpr Color kString = Color::Hex(0xFFE082);
+constexpr Color kNote = Color::Hex(0xEC6F9A);
+constexpr Color kPlugTip = Color::Hex(0xB0BEC5);
+
+engine::GameObject& Shape(engine::GameObject& parent, const std::string& name, PrimitiveType shape, Vec3 at, Vec3 size,
+                          Color color, Vec3 euler = {}) {
+  engine::GameObject& o = StationParts::Child(parent, name, at);
+  o.transform().SetLocalScale(StationParts::ScaleFor(shape, size));
+  o.transform().SetLocalEulerAngles(euler);
+  o.AddComponent<engine::MeshRenderer>(shape, color);
+  return o;
+}
+
+void BuildAmp(engine::GameObject& station) {
+  Shape(station, "Amp", PrimitiveType::Box, {0, 0.6f, 1.3f}, {3.9f, 1.2f, 0.9f}, kAmp);
+  Shape(station, "Grille", PrimitiveType::Box, {0, 0.55f, 0.84f}, {3.5f, 0.8f, 0.04f}, kGrille);
+}
+
+void BuildSocket(engine::GameObject& station, Vec3 at, int number) {
+  engine::GameObject& o = StationParts::Child(station, Cat("Socket", number), at);
+  o.SetTag(CableSocket::kTag);
+  o.SetLayer(engine::kIgnoreRaycastLayer);  // a press over a socket reaches the plug in front
+  auto* volume = o.AddComponent<engine::BoxCollider>();
+  volume->SetIsTrigger(true);
+  volume->SetSize({0.5f, 0.5f, 0.8f});
+  o.AddComponent<CableSocket>();
+  Shape(o, "Rim", PrimitiveType::Cylinder, {0, 0, 0.08f}, {0.36f, 0.06f, 0.36f}, kSocketRim, {90, 0, 0});
+  Shape(o, "Hole", PrimitiveType::Cylinder, {0, 0, 0.04f}, {0.2f, 0.04f, 0.2f}, kSocketHole, {90, 0, 0});
+}
+
+CableEnd* BuildCable(engine::GameObject& station, engine::GameObject& board, const CableMember& m, const CableSpec& spec, int number) {
+  engine::GameObject& rest = StationParts::Child(board, Cat("CableRest", number), {spec.rest.x, spec.rest.y, 0});
+  engine::GameObject& plug = StationParts::Child(board, Cat("Plug", number), {spec.rest.x, spec.rest.y, 0});
+  auto* grip = plug.AddComponent<engine::BoxCollider>();
+  grip->SetIsTrigger(true);
+  grip->SetSize({0.3f, 0.5f, 0.3f});
+  Shape(plug, "Body", PrimitiveType::Cylinder, {0, -0.05f, 0}, {0.2f, 0.36f, 0.2f}, spec.color);
+  Shape(plug, "Tip", PrimitiveType::Cylinder, {0, 0.2f, 0}, {0.08f, 0.14f, 0.08f}, kPlugTip);
+  auto* end = plug.AddComponent<CableEnd>();
+  end->startCable.Reset(&rest.transform());
+  end->startPos = plug.transform().position();
+  engine::GameObject& hand = StationParts::AddHand(station, Cat("CableHand", number), spec.rest);
+  hand.SetLayer(engine::kIgnoreRaycastLayer);
+  end->hand.Reset(&hand);
+
+  engine::GameObject& root = StationParts::Child(station, Cat("Cable", number), spec.root);
+  Shape(root, "Jack", PrimitiveType::Cylinder, {}, {0.18f, 0.12f, 0.18f}, kSocketHole);
+  auto* cable = root.AddComponent<Cable>();
+  cable->endPoint.Reset(&plug.transform());
+  cable->cableMaterial = spec.color;
+  cable->settings = m.rope;
+  return end;
+}
+
+void BuildGuitar(engine::GameObject& station, CableGame& game, const CableMember& m) {
+  Shape(station, "Neck", PrimitiveType::Box, m.neck + Vec3{0, 0, 0.08f}, {m.neckLength, 0.78f, 0.12f}, kNeck);
+  for (int f = 0; f < 6; ++f) {
+    const float x = -m.neckLength / 2 + 0.35f + 0.64f * static_cast<float>(f);
+    Shape(station, Cat("Fret", f + 1), PrimitiveType::Box, m.neck + Vec3{x, 0, 0.0f}, {0.04f, 0.76f, 0.04f}, kFret);
+  }
+  for (int s = 0; s < 6; ++s) {
+    const Vec3 at = m.neck + Vec3{0, -0.3f + 0.12f * static_cast<float>(s), -0.03f};
+    Shape(station, Cat("Groove", s + 1), PrimitiveType::Box, at + Vec3{0, 0, 0.02f}, {m.neckLength - 0.1f, 0.02f, 0.02f}, kGroove);
+    engine::GameObject& string = Shape(station, Cat("String", s + 1), PrimitiveType::Box, at, {m.neckLength - 0.1f, 0.035f, 0.03f}, kString);
+    string.SetActive(false);
+    game.strings.emplace_back(&string);
+    engine::GameObject& note = StationParts::Child(station, Cat("Note", s + 1), {-1.5f + 0.6f * static_cast<float>(s), m.neck.y + 0.85f, m.neck.z});
+    Shape(note, "Head", PrimitiveType::Sphere, {}, {0.2f, 0.16f, 0.1f}, kNote);
+    Shape(note, "Stem", PrimitiveType::Box, {0.08f, 0.17f, 0}, {0.035f, 0.34f, 0.035f}, kNote);
+    note.SetActive(false);
+    game.note.emplace_back(&note);
+  }
+}
+
+MiniGame* BuildStation(engine::GameObject& station, const CableMember& m) {
+  auto* game = station.AddComponent<CableGame>();
+  game->member = &m;
+  BuildAmp(station);
+  Shape(station, "Panel", PrimitiveType::Box, {0, m.sockets.front().y, 1.5f}, {3.9f, 0.9f, 0.2f}, kPanel);
+  for (size_t i = 0; i < m.sockets.size(); ++i) BuildSocket(station, m.sockets[i], static_cast<int>(i + 1));
+  engine::GameObject& board = StationParts::Child(station, "PlugBoard", {0, 0, m.boardZ});
+  for (size_t i = 0; i < m.cables.size(); ++i)
+    game->key.emplace_back(BuildCable(station, board, m, m.cables[i], static_cast<int>(i + 1)));
+  BuildGuitar(station, *game, m);
+  return game;
+}
+
+}  // namespace
+
+void RegisterMiniGameFamily_cables(MiniGameFamilies& families) {
+  StationParts::Register(families, "cables", CableMembers(), BuildStation);
+}
