@@ -59,7 +59,8 @@ TEST_F(Buttons, AShownButtonKeepsItsMiniGameAndRoom) {
 TEST_F(Buttons, EachIdComesOnceBeforeAnyRepeats) {
   LoadStudio();
   ButtonMiniGame* b = buttons().front();
-  b->miniGameIds = {12, 18, 21, 32, 3};  // 3 cannot be played and is never offered
+  ASSERT_FALSE(Incomplete().empty());
+  b->miniGameIds = {12, 18, 21, 32, Incomplete().front()};  // the last cannot be played and is never offered
   b->button->gameObject().SetActive(false);
   std::vector<int32_t> played;
   for (int n = 0; n < 4; ++n) {
@@ -81,7 +82,8 @@ TEST_F(Buttons, EachIdComesOnceBeforeAnyRepeats) {
 TEST_F(Buttons, AButtonWithNothingPlayableStaysHidden) {
   LoadStudio({0, 1});
   ButtonMiniGame* b = buttons().back();
-  b->miniGameIds = {3, 7};  // both wait for the cables
+  b->miniGameIds = Incomplete(3);
+  ASSERT_FALSE(b->miniGameIds.empty());
   b->button->gameObject().SetActive(false);
   gm()->InitButtonMiniGames();
   WaitForButtons();
@@ -96,9 +98,11 @@ TEST_F(Buttons, TheScenarioStepStartsASetAsAButtonWould) {
   driver::ScenarioRunner runner(session);
   auto run = [&](const char* line) { return runner.Run(driver::ScenarioParser::Parse(line)); };
 
-  driver::ScenarioOutcome refused = run("minigame 3");
+  ASSERT_FALSE(Incomplete().empty());
+  const std::string held = std::to_string(Incomplete().front());
+  driver::ScenarioOutcome refused = run(("minigame " + held).c_str());
   EXPECT_FALSE(refused.ok);
-  EXPECT_NE(refused.why.find("set 3 cannot be played to its end"), std::string::npos) << refused.Describe();
+  EXPECT_NE(refused.why.find("set " + held + " cannot be played to its end"), std::string::npos) << refused.Describe();
   EXPECT_EQ(ui()->currState, UISTATE::MENU);
 
   driver::ScenarioOutcome started = run("minigame 8");

@@ -41,7 +41,9 @@ TEST_F(Framework, PlayingIdAbove36DrawsACompleteSet) {
 
 TEST_F(Framework, AnIdThatCannotBePlayedBringsTheStudioBack) {
   LoadStudio();
-  for (int32_t id : {0, -4, 3, 31}) {
+  std::vector<int32_t> ids = {0, -4};
+  for (int32_t id : Incomplete(2)) ids.push_back(id);
+  for (int32_t id : ids) {
     host.log().Clear();
     gm()->PlayMiniGame(id);
     ASSERT_TRUE(RunUntil([&] { return ui()->currState == UISTATE::INGAME; }, 2)) << id;

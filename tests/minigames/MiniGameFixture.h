@@ -130,6 +130,14 @@ class MiniGameTest : public testing::Test {
     return set;
   }
 
+  // Sets the check holds back now (families still to come build the rest), at most `most`.
+  std::vector<int32_t> Incomplete(size_t most = 36) {
+    std::vector<int32_t> out;
+    for (int32_t id = 1; id <= TOTAL_MINI_GAMES && out.size() < most; ++id)
+      if (!manager()->IsComplete(id)) out.push_back(id);
+    return out;
+  }
+
   template <class T = MiniGame>
   T* Member(int32_t id) {
     B_MiniGame* set = manager()->currentMiniGame.Get();

@@ -154,8 +154,7 @@ TEST_F(PlacementTest, ThePianoBarIsTheShareOfDisplacedKeysPutBack) {
       }
     }
     EXPECT_FALSE(piano->isPlayThis) << "done";
-    // The cables are not built yet, so the hand-over ends the set.
-    EXPECT_TRUE(RunUntil([&] { return ui()->currState == UISTATE::RESULT; }, 3));
+    EXPECT_EQ(manager()->miniGame, 7) << "the cables follow";
     ui()->StartTransition(0, 0);
     ASSERT_TRUE(RunUntil([&] { return ui()->currState == UISTATE::MENU && !ui()->blocking(); }, 3));
   }
