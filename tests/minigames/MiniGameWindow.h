@@ -7,6 +7,10 @@
 #include "economy/GameManager.h"
 #include "economy/UserData.h"
 #include "engine/audio/NullAudioDevice.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
 #include "engine/testing/WindowHarness.h"
 #include "engine/testing/WindowPixels.h"
 #include "game/StudioGame.h"
@@ -73,6 +77,25 @@ class MiniGameWindowBase : public engine::WindowHarness {
     return dynamic_cast<T*>(manager()->currentMiniGame->Member(id));
   }
   bool Picture(const std::string& name) { return engine::NotBlank(Screenshot(name), kShowsSomething); }
+  // A finger on the window: down on one object, carried over another, and (optionally) let go.
+  engine::Vec2 At(const engine::Transform& t) {
+    const engine::Vec3 p = engine::Camera::main()->WorldToScreenPoint(t.position());
+    return {p.x, p.y};
+  }
+  engine::Input& Finger() { return engine::Platform::Of(engine())->input(); }
+  void Carry(const engine::Transform& from, const engine::Transform& over, bool letGo) {
+    Finger().PointerDown(0, At(from));
+    Step(1);
+    const engine::Vec2 a = At(from), b = At(over);
+    for (int i = 1; i <= 10; ++i) {
+      Finger().PointerMove(0, a + (b - a) * (static_cast<float>(i) / 10));
+      Step(1);
+    }
+    Step(2);
+    if (!letGo) return;
+    Finger().PointerUp(0, b);
+    Step(2);
+  }
 };
 
 }  // namespace minigames_test

@@ -39,25 +39,6 @@ using minigames_test::kShowsSomething;
 
 class MiniGameWindow : public minigames_test::MiniGameWindowBase {
  public:
-  // A finger on the window: down on one object, carried over another, and (optionally) let go.
-  engine::Vec2 At(const engine::Transform& t) {
-    const engine::Vec3 p = engine::Camera::main()->WorldToScreenPoint(t.position());
-    return {p.x, p.y};
-  }
-  engine::Input& Finger() { return engine::Platform::Of(engine())->input(); }
-  void Carry(const engine::Transform& from, const engine::Transform& over, bool letGo) {
-    Finger().PointerDown(0, At(from));
-    Step(1);
-    const engine::Vec2 a = At(from), b = At(over);
-    for (int i = 1; i <= 10; ++i) {
-      Finger().PointerMove(0, a + (b - a) * (static_cast<float>(i) / 10));
-      Step(1);
-    }
-    Step(2);
-    if (!letGo) return;
-    Finger().PointerUp(0, b);
-    Step(2);
-  }
   PowerMeterGame* Meter(int32_t id) {
     return dynamic_cast<PowerMeterGame*>(manager()->currentMiniGame->Member(id));
   }

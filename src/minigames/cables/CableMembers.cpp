@@ -9,14 +9,14 @@ CableMember Cables() {
   m.boardZ = 1.05f;
   const Color colors[] = {Color::Hex(0xE57373), Color::Hex(0xF4B400), Color::Hex(0x66BB8A),
                           Color::Hex(0x8FA8E0), Color::Hex(0xBA68C8), Color::Hex(0xFF8A65)};
-  // The roots cross over to other plugs, so the cables hang tangled in front of the amp.
-  const float roots[] = {0.9f, -1.5f, 1.5f, -0.3f, -0.9f, 0.3f};
+  // Neighbours swap roots, so the cables cross in pairs in front of the amp.
+  const float roots[] = {-0.9f, -1.5f, 0.3f, -0.3f, 1.5f, 0.9f};
   for (int i = 0; i < 6; ++i) {
     const float x = -1.5f + 0.6f * static_cast<float>(i);
-    m.cables.push_back({{roots[i], 1.15f, 0.85f}, {x, 1.75f, m.boardZ}, colors[i]});
+    m.cables.push_back({{roots[i], 1.0f, 1.15f}, {x, 1.9f, m.boardZ}, colors[i]});
     m.sockets.push_back({x, 3.35f, 1.3f});
   }
-  m.rope.cableLength = 2.6f;
+  m.rope.cableLength = 2.0f;
   m.rope.totalSegments = 0;
   m.rope.segmentsPerUnit = 5;
   m.rope.cableWidth = 0.07f;

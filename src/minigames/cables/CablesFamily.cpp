@@ -34,6 +34,7 @@ constexpr Color kGroove = Color::Hex(0x6D5048);
 constexpr Color kString = Color::Hex(0xFFE082);
 constexpr Color kNote = Color::Hex(0xEC6F9A);
 constexpr Color kPlugTip = Color::Hex(0xB0BEC5);
+constexpr float kHandSize = 0.22f;  // the plugs are small: a smaller hand than the pieces'
 
 engine::GameObject& Shape(engine::GameObject& parent, const std::string& name, PrimitiveType shape, Vec3 at, Vec3 size,
                           Color color, Vec3 euler = {}) {
@@ -45,8 +46,9 @@ engine::GameObject& Shape(engine::GameObject& parent, const std::string& name, P
 }
 
 void BuildAmp(engine::GameObject& station) {
-  Shape(station, "Amp", PrimitiveType::Box, {0, 0.6f, 1.3f}, {3.9f, 1.2f, 0.9f}, kAmp);
-  Shape(station, "Grille", PrimitiveType::Box, {0, 0.55f, 0.84f}, {3.5f, 0.8f, 0.04f}, kGrille);
+  // Behind the plugs' plane, so the cables hang in front of its face.
+  Shape(station, "Amp", PrimitiveType::Box, {0, 0.65f, 1.6f}, {3.9f, 1.3f, 0.8f}, kAmp);
+  Shape(station, "Grille", PrimitiveType::Box, {0, 0.45f, 1.19f}, {3.5f, 0.7f, 0.03f}, kGrille);
 }
 
 void BuildSocket(engine::GameObject& station, Vec3 at, int number) {
@@ -73,11 +75,12 @@ CableEnd* BuildCable(engine::GameObject& station, engine::GameObject& board, con
   end->startCable.Reset(&rest.transform());
   end->startPos = plug.transform().position();
   engine::GameObject& hand = StationParts::AddHand(station, Cat("CableHand", number), spec.rest);
+  hand.transform().SetLocalScale({kHandSize, kHandSize, kHandSize});
   hand.SetLayer(engine::kIgnoreRaycastLayer);
   end->hand.Reset(&hand);
 
   engine::GameObject& root = StationParts::Child(station, Cat("Cable", number), spec.root);
-  Shape(root, "Jack", PrimitiveType::Cylinder, {}, {0.18f, 0.12f, 0.18f}, kSocketHole);
+  Shape(root, "Jack", PrimitiveType::Cylinder, {0, 0, 0.03f}, {0.18f, 0.08f, 0.18f}, kSocketHole, {90, 0, 0});
   auto* cable = root.AddComponent<Cable>();
   cable->endPoint.Reset(&plug.transform());
   cable->cableMaterial = spec.color;

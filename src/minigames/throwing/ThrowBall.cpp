@@ -21,7 +21,7 @@ engine::Ref<ThrowBall> instance;
 constexpr float kSpinStep = 40;       // degrees per moving frame, for the controller that spins
 constexpr float kSpinDownSeconds = 0.5f;
 constexpr float kSpunDownSpeed = 100;
-constexpr int kCurveSparks = 2;       // per frame while a curve is armed
+constexpr int kCurveSparks = 4;       // per frame while a curve is armed
 
 bool Finite(engine::Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 

@@ -29,11 +29,12 @@ ThrowingMember Rubbish() {
   m.throwAreaSize = {4.2f, 2.6f, 0.05f};
   m.target = {0, 1.0f, 2.6f};
   // Three bins across the room, the middle one further back.
-  m.bins = {{{-1.45f, 0, 1.4f}, {1.05f, 1.0f, 1.05f}, Color::Hex(0x66BB8A), SFX::CORRECT_ANSWERR},
-            {{0, 0, 2.8f}, {1.05f, 1.0f, 1.05f}, Color::Hex(0x8FA8E0), SFX::CORRECT_ANSWERR},
-            {{1.45f, 0, 1.4f}, {1.05f, 1.0f, 1.05f}, Color::Hex(0xF4B400), SFX::CORRECT_ANSWERR}};
-  m.camPos = {0, 2.9f, -6.8f};
-  m.camRot = {14, 0, 0};
+  m.bins = {{{-1.45f, 0, 1.4f}, {1.05f, 0.8f, 1.05f}, Color::Hex(0x66BB8A), SFX::CORRECT_ANSWERR},
+            {{0, 0, 2.8f}, {1.05f, 0.8f, 1.05f}, Color::Hex(0x8FA8E0), SFX::CORRECT_ANSWERR},
+            {{1.45f, 0, 1.4f}, {1.05f, 0.8f, 1.05f}, Color::Hex(0xF4B400), SFX::CORRECT_ANSWERR}};
+  // High enough to look into the bins.
+  m.camPos = {0, 3.7f, -6.8f};
+  m.camRot = {24, 0, 0};
   return m;
 }
 

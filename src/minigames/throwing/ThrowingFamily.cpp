@@ -28,8 +28,9 @@ using engine::Vec3;
 constexpr Color kPaper = Color::Hex(0xFFF8EC);
 constexpr Color kCrease = Color::Hex(0xE6DCCB);
 constexpr Color kBinInside = Color::Hex(0x4E5A66);
-constexpr Color kSpark = Color::Hex(0x9AD8FF);
+constexpr Color kSpark = Color::Hex(0x29B6F6);
 constexpr float kWall = 0.08f;  // a bin's wall thickness
+constexpr float kHandSize = 0.16f;  // the area is close to the camera: a small hand reads as large
 
 engine::GameObject& Solid(engine::GameObject& parent, const std::string& name, Vec3 at, Vec3 size, Color color, bool shown = true) {
   engine::GameObject& o = StationParts::Child(parent, name, at);
@@ -112,16 +113,17 @@ MiniGame* BuildStation(engine::GameObject& station, const ThrowingMember& m) {
 
   engine::GameObject& sparks = StationParts::Child(station, "CurveEffect", m.ballAt);
   auto* burst = sparks.AddComponent<engine::ParticleBurst>();
-  burst->count = 2;
-  burst->speed = 0.8f;
-  burst->lifetime = 0.45f;
-  burst->size = 0.07f;
+  // Quick enough to leave the ball: they start inside it.
+  burst->speed = 2.2f;
+  burst->lifetime = 0.5f;
+  burst->size = 0.1f;
   burst->color = kSpark;
   burst->gravity = {};
   sparks.SetActive(false);
   thrower->curveParticle.Reset(&sparks);
 
   engine::GameObject& hand = StationParts::AddHand(station, "Hand6", m.throwArea);
+  hand.transform().SetLocalScale({kHandSize, kHandSize, kHandSize});
   hand.SetLayer(engine::kIgnoreRaycastLayer);
   game->hand.Reset(&hand);
   return game;
