@@ -1,6 +1,9 @@
 // The whole game running headless after loading, as a player who has built every room up to
 // level 30 sees it in the studio: one 1/60 s frame of the real composition root (economy,
-// screens, world, music, UI layout and its draw list), and the loading sequence's wall time.
+// screens, world, music, UI layout and its draw list), the loading sequence's wall time, and
+// the resident memory in the studio without songs beyond the shipped two and with all twelve
+// published and their stems read from the device. Memory is the process's, so run each
+// memory case alone: --benchmark_filter=GameMemory/0/ and --benchmark_filter=GameMemory/12/.
 // Run with the shipped assets built (`cmake --build --preset release --target studio_assets`);
 // STUDIO_ASSET_DIR overrides where they are looked for.
 #include <benchmark/benchmark.h>
@@ -8,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -16,7 +20,9 @@
 #include "economy/UserData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/ui/UiSystem.h"
+#include "songs/SongManager.h"
 
 namespace {
 
@@ -28,7 +34,7 @@ fs::path AssetDir() {
 }
 
 // A data folder holding a returning player's save: tutorial done, every room at 30.
-fs::path SeasonedPlayerFolder() {
+fs::path SeasonedPlayerFolder(int publishedSongs = 0) {
   const fs::path dir = fs::temp_directory_path() / ("studio-bench-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   engine::EngineConfig config;
@@ -45,7 +51,23 @@ fs::path SeasonedPlayerFolder() {
   record.money = BigInteger(1'000'000'000);
   record.Save();
   record.SaveBigInteger();
+  // Published songs with their stems already downloaded, as after playing for a while.
+  for (int id = 1; id <= publishedSongs; ++id)
+    for (auto flag : {SongManager::INSTRUMENT::SONG, SongManager::INSTRUMENT::VOCAL, SongManager::INSTRUMENT::GUITAR,
+                      SongManager::INSTRUMENT::PIANO, SongManager::INSTRUMENT::DRUM})
+      engine::PlayerPrefs::SetInt(SongManager::Key(flag, id), 1);
+  engine::PlayerPrefs::Save();
+  if (publishedSongs > 0)
+    for (const auto& entry : fs::directory_iterator(AssetDir() / "Stems"))
+      fs::copy_file(entry.path(), dir / entry.path().filename(), fs::copy_options::overwrite_existing);
   return dir;
+}
+
+double ResidentMb() {
+  std::ifstream in("/proc/self/status");
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024;
+  return 0;
 }
 
 std::unique_ptr<driver::StudioSession> LoadedGame(const fs::path& dir) {
@@ -96,6 +118,34 @@ void BM_GameLoading(benchmark::State& state) {
   }
   fs::remove_all(dir);
 }
+// state.range(0): songs published (0: only the two that ship).
+void BM_GameMemory(benchmark::State& state) {
+  engine::Log::SetConsoleEnabled(false);
+  const int songs = static_cast<int>(state.range(0));
+  const fs::path dir = SeasonedPlayerFolder(songs);
+  for (auto _ : state) {
+    auto game = LoadedGame(dir);
+    if (!game) {
+      state.SkipWithError("the loading sequence did not finish (are the assets built?)");
+      return;
+    }
+    SongManager* sm = SongManager::Instance();
+    int frames = 0;
+    auto stemsRead = [&] {
+      for (std::size_t id = 2; sm && id < sm->songList.size() && id <= static_cast<std::size_t>(songs); ++id)
+        if (!sm->songList[id].InMemory()) return false;
+      return true;
+    };
+    for (; frames < 600 || (!stemsRead() && frames < 6000); ++frames) game->StepFrame();
+    state.counters["rss_mb"] = ResidentMb();
+    state.counters["stems_read"] = stemsRead();
+    state.counters["frames"] = frames;
+    game.reset();
+  }
+  fs::remove_all(dir);
+}
+BENCHMARK(BM_GameMemory)->Arg(0)->Arg(12)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_GameLoading)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace

@@ -39,12 +39,20 @@ std::vector<float> Resample(const std::vector<float>& in, int channels, int rate
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) {
     Log::Warning("Audio clip not found: " + path.string());
     return nullptr;
   }
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // Read at its size: a long clip keeps these bytes, and a buffer grown by doubling would keep
+  // up to twice what the file holds.
+  const std::streamoff size = in.tellg();
+  std::vector<uint8_t> bytes(static_cast<std::size_t>(std::max<std::streamoff>(size, 0)));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+    Log::Warning("Audio clip cannot be read: " + path.string());
+    return nullptr;
+  }
   return FromMemory(std::move(bytes), path.string());
 }
 
@@ -65,7 +73,9 @@ std::shared_ptr<AudioClip> AudioClip::Decode(std::vector<uint8_t> bytes, std::st
   clip->samples_ = file->frames();
   clip->outputFrames_ = ToOutputFrames(clip->samples_, clip->frequency_);
   if (clip->length() > kStreamAboveSeconds) {
-    clip->bytes_ = std::move(bytes);  // the reader's view moves along with the vector's buffer
+    file.reset();  // it reads the buffer that is about to move
+    clip->bytes_ = std::move(bytes);
+    clip->bytes_.shrink_to_fit();  // a download's body may have grown past its size
     return clip;
   }
   std::vector<float> pcm(static_cast<std::size_t>(clip->samples_ * clip->channels_));

@@ -1,5 +1,7 @@
 #include "engine/core/WorkerPool.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <system_error>
 
@@ -48,9 +50,18 @@ void WorkerPool::Work() {
     if (jobs_.empty()) return;
     std::function<void()> job = std::move(jobs_.front());
     jobs_.pop_front();
+    ++busy_;
     lock.unlock();
     job();
+    job = nullptr;
     lock.lock();
+    if (--busy_ == 0 && jobs_.empty()) {
+      // A burst of work (decoding, say) is over. What its jobs freed sits in the threads' own
+      // allocator arenas, between the results they keep, where it would stay resident for good.
+      lock.unlock();
+      malloc_trim(0);
+      lock.lock();
+    }
   }
 }
 

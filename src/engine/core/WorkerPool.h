@@ -40,6 +40,7 @@ class WorkerPool {
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<std::function<void()>> jobs_;
+  int busy_ = 0;  // jobs running now
   bool stop_ = false;
   std::vector<std::thread> threads_;
 };

@@ -4,20 +4,20 @@ namespace engine {
 
 TextureId NullRenderDevice::CreateTexture(const Image& image) {
   TextureId id = next_++;
-  textures_[id] = image;
+  textures_[id] = {image.width, image.height};
   return id;
 }
 
 bool NullRenderDevice::UpdateTexture(TextureId id, const Image& image) {
   auto it = textures_.find(id);
   if (it == textures_.end()) return false;
-  it->second = image;
+  it->second = {image.width, image.height};
   return true;
 }
 
 void NullRenderDevice::DrawFrame(const RenderFrame&) { ++framesDrawn_; }
 
-const Image* NullRenderDevice::texture(TextureId id) const {
+const NullRenderDevice::TextureSize* NullRenderDevice::texture(TextureId id) const {
   auto it = textures_.find(id);
   return it == textures_.end() ? nullptr : &it->second;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Headless drawing: keeps the textures it is given and the last frame's shape, draws nothing.
+// Headless drawing: keeps the sizes of the textures it is given (not their pixels: nothing
+// reads them, and a copy of every atlas would cost megabytes) and draws nothing.
 #include <map>
 
 #include "engine/render/RenderDevice.h"
@@ -14,13 +15,16 @@ class NullRenderDevice final : public RenderDevice {
   void DrawFrame(const RenderFrame& frame) override;
   std::optional<Image> CaptureFrame() override { return std::nullopt; }
 
-  // The picture last given for `id`; null when the id is unknown.
-  const Image* texture(TextureId id) const;
+  struct TextureSize {
+    int width = 0, height = 0;
+  };
+  // The size of the picture last given for `id`; null when the id is unknown.
+  const TextureSize* texture(TextureId id) const;
   int textureCount() const { return static_cast<int>(textures_.size()); }
   int framesDrawn() const { return framesDrawn_; }
 
  private:
-  std::map<TextureId, Image> textures_;
+  std::map<TextureId, TextureSize> textures_;
   TextureId next_ = 1;
   int framesDrawn_ = 0;
 };

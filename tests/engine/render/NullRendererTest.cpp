@@ -122,14 +122,15 @@ TEST(NullRenderer, RecordsTexturesAndRefusesUnknownIds) {
   TextureId b = world.render->CreateTexture(Image(8, 8));
   EXPECT_NE(a, 0u);
   EXPECT_NE(a, b);
-  atlas.Set(0, 0, Color(0, 1, 0, 1));
-  EXPECT_TRUE(world.render->UpdateTexture(a, atlas));
+  Image taller(4, 6);
+  EXPECT_TRUE(world.render->UpdateTexture(a, taller));
   EXPECT_FALSE(world.render->UpdateTexture(999, atlas));
   EXPECT_EQ(log.Count(LogLevel::Warning, "UpdateTexture"), 1);
 
   auto& device = static_cast<NullRenderDevice&>(world.render->device());
   ASSERT_NE(device.texture(a), nullptr);
-  EXPECT_EQ(device.texture(a)->At(0, 0), Color(0, 1, 0, 1));
+  EXPECT_EQ(device.texture(a)->height, 6);
+  EXPECT_EQ(device.texture(b)->width, 8);
   EXPECT_EQ(device.texture(999), nullptr);
   EXPECT_EQ(world.render->stats().texturesCreated, 2);
   EXPECT_EQ(world.render->stats().textureUpdates, 1);
