@@ -229,8 +229,10 @@ void UIManager::UpdateUpgradeRow(int32_t id) {
 
 void UIManager::BuildUnlockSign(GameObject& slot, int32_t type, int32_t price) {
   // The signs are built once the tutorial screen is; without one they have no tutorial to tell.
-  IFirstRunTutorial& guide = uiTutorial ? static_cast<IFirstRunTutorial&>(*uiTutorial) : NullFirstRunTutorial::Instance();
-  UnlockStudio::Build(slot, type, price, guide);
+  UnlockStudio::Roles signRoles;
+  if (uiTutorial) signRoles.tutorial = uiTutorial.Get();
+  signRoles.sound = roles.sound;
+  UnlockStudio::Build(slot, type, price, signRoles);
 }
 
 // --- loading sequence ----------------------------------------------------------------------
@@ -269,7 +271,7 @@ engine::Routine UIManager::Preload() {
   co_await Create("Raycast", raycast);
 
   Find(uiMenu, mainMenu);
-  if (UIMenu* menu = uiMenu.Get()) menu->roles = {this, roles.world, roles.ads, roles.music, roles.songScreens};
+  if (UIMenu* menu = uiMenu.Get()) menu->roles = {this, roles.world, roles.ads, roles.music, roles.songScreens, roles.sound};
   AddBar(0.1f);
   Find(uiSettings, settings);
   Find(uiLeave, leave);

@@ -6,7 +6,7 @@
 #include "economy/LevelProgress.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
-#include "screens/menu/MenuFeedback.h"
+#include "screens/ButtonFeedback.h"
 #include "screens/menu/UIStatistic.h"
 #include "screens/menu/Visibility.h"
 
@@ -24,6 +24,7 @@ void UIMenu::Init() {
     if (root->rootCanvas()) screenWidth = root->rootCanvas()->canvasSize().x;
   if (!anim) anim.Reset(gameObject().GetComponent<engine::ui::Animator>());
   animTaken_ = true;
+  if (uiStatistic) uiStatistic->sound = roles.sound;
   Bind();
   lookPreview.OpenTaps();
   for (int32_t id = 0; id < UpgradeRows::kRooms; ++id) rows.InitRow(id);
@@ -66,6 +67,8 @@ void UIMenu::Bind() {
   }
   for (int32_t id = 0; id < MenuTabs::kTabs; ++id) bindId(tabs.menuTabBtn[id], &UIMenu::ChangeTab, id);
 }
+
+void UIMenu::Click(SFX sfx) { ButtonFeedback::Click(*roles.sound, sfx); }
 
 void UIMenu::OnEnable() {
   if (!animTaken_) return;
@@ -153,7 +156,7 @@ void UIMenu::SetQuickPlay() {
 // --- top bar and side buttons --------------------------------------------------------------
 
 void UIMenu::BoostAds() {
-  MenuFeedback::Click();
+  Click();
   engine::Ref<UIMenu> self(this);
   BoostOffer::Watch(*roles.ads, [self] {
     if (self) self->topBar.ShowBoostPanel(true);
@@ -163,7 +166,7 @@ void UIMenu::BoostAds() {
 void UIMenu::MoneyPerSec() { topBar.ShowIncomeBubble(Gm()); }
 
 void UIMenu::LevelUp() {
-  MenuFeedback::Click();
+  Click();
   GameManager* gm = Gm();
   if (!gm || !gm->IncreaseLevel()) return;
   // One level per tap, with the experience above the threshold carried over, so the screen
@@ -176,17 +179,17 @@ void UIMenu::LevelUp() {
 }
 
 void UIMenu::Setting() {
-  MenuFeedback::Click();
+  Click();
   roles.screens->UIState(UISTATE::SETTINGS, 0);
 }
 
 void UIMenu::Hire() {
-  MenuFeedback::Click();
+  Click();
   roles.screens->UIState(UISTATE::HIRING, 0);
 }
 
 void UIMenu::SongLab() {
-  MenuFeedback::Click();
+  Click();
   roles.screens->UIState(UISTATE::SONGLAB, 0);
 }
 
@@ -200,7 +203,7 @@ void UIMenu::HideBoostButton() { boost.Hide(); }
 // --- upgrade panel and rows ----------------------------------------------------------------
 
 void UIMenu::Expand() {
-  if (upgradePanel.Expanded()) MenuFeedback::Click();
+  if (upgradePanel.Expanded()) Click();
   const bool raised = upgradePanel.Toggle();
   if (GameManager* gm = Gm()) gm->SetIsUpgrade(raised);
 }
@@ -211,7 +214,7 @@ void UIMenu::HideLevelPopups() { rows.HideLevelPopups(); }
 
 void UIMenu::AcceptPurchase(int32_t id) {
   if (!UpgradeRows::IsRoom(id) || !Gm()) return;
-  MenuFeedback::Click(SFX::BUY);
+  Click(SFX::BUY);
   if (!rows.Buy(id, *roles.world, lookPreview)) return;
   MoneyPerSec();
   rows.ShowBought(id);
@@ -219,7 +222,7 @@ void UIMenu::AcceptPurchase(int32_t id) {
 }
 
 void UIMenu::UpgradeButton(int32_t id) {
-  MenuFeedback::Click();
+  Click();
   if (!UpgradeRows::IsRoom(id)) return;
   if (!LookPreview::Offered(rows.UpgradeType(id)) || !lookPreview.TakeTap(*this)) return;
   if (lookPreview.Running()) {
@@ -248,7 +251,7 @@ void UIMenu::LeaveUpgrades() {
 
 void UIMenu::ChangeTab(int32_t id) {
   GameManager* gm = Gm();
-  if (!gm || !gm->Tutorial()) MenuFeedback::Click();
+  if (!gm || !gm->Tutorial()) Click();
   if (id == tabs.Current()) return;
   // The introduction that pointed at a tab ends when any tab is opened.
   introductions.HideAll();
@@ -287,6 +290,6 @@ void UIMenu::CheckTutorial(int32_t id) { introductions.Show(*this, id); }
 
 void UIMenu::SkipType(int32_t id) {
   if (id < 0 || id >= TabIntroductions::kCount) return;
-  MenuFeedback::Click();
+  Click();
   introductions.Skip(id);
 }

@@ -15,6 +15,7 @@
 #include "roles/IMusic.h"
 #include "roles/IScreenStates.h"
 #include "roles/ISongScreens.h"
+#include "roles/ISoundEffects.h"
 #include "roles/IStudioWorld.h"
 #include "roles/Signal.h"
 #include "screens/menu/BoostOffer.h"
@@ -50,6 +51,7 @@ class UIMenu : public engine::Component {
     IAdOffers* ads = &NullAdOffers::Instance();
     IMusic* music = &NullMusic::Instance();
     ISongScreens* songScreens = &NullSongScreens::Instance();
+    ISoundEffects* sound = &NullSoundEffects::Instance();  // its buttons' clicks, the statistics' too
   };
   Roles roles;
 
@@ -99,6 +101,7 @@ class UIMenu : public engine::Component {
 
  private:
   void Bind();
+  void Click(SFX sfx = SFX::ACCEPT);
   void Subscribe();
   void ShowMoney(const BigInteger& amount);
   void ShowBoost(int32_t boostSeconds);

@@ -10,7 +10,7 @@
 #include "economy/IncomeRules.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "screens/menu/MenuFeedback.h"
+#include "screens/ButtonFeedback.h"
 #include "screens/menu/Typewriter.h"
 
 namespace {
@@ -97,7 +97,7 @@ void UIStatistic::RestartBanner() {
 void UIStatistic::Claim() {
   GameManager* gm = GameManager::Instance();
   if (!gm) return;
-  MenuFeedback::Click(SFX::WIN);
+  ButtonFeedback::Click(*sound, SFX::WIN);
   const int32_t milestone = gm->Milestone();
   // A tap that slipped in after the last milestone must not pay a seventh time.
   if (milestone < 1 || milestone > kMilestones) return;
@@ -156,7 +156,7 @@ void UIStatistic::EndTyping(int32_t id) {
 void UIStatistic::SkipType(int32_t id) {
   // Only the two panels have a text to finish.
   if (id < 0 || id > 1) return;
-  MenuFeedback::Click();
+  ButtonFeedback::Click(*sound);
   typingText.Stop();
   SetShown(skipType[id], false);
   if (monolog[id]) monolog[id]->SetText(tempStr);
@@ -164,7 +164,7 @@ void UIStatistic::SkipType(int32_t id) {
 }
 
 void UIStatistic::NextTutorial(int32_t id) {
-  MenuFeedback::Click();
+  ButtonFeedback::Click(*sound);
   GameManager* gm = GameManager::Instance();
   if (id == 1) {
     SetShown(tutorial[0], false);

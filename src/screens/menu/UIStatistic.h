@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "roles/ISoundEffects.h"
 
 class UIStatistic : public engine::Component {
  public:
@@ -23,6 +24,9 @@ class UIStatistic : public engine::Component {
   static constexpr int32_t kLevelPerMilestone = 5;
   static constexpr int32_t kRewardPerMilestone = 500000;
   static constexpr int32_t kMaxLevel = 30;
+
+  // Where its buttons' clicks sound; the menu hands over its own.
+  ISoundEffects* sound = &NullSoundEffects::Instance();
 
   struct Statistic {
     std::string upgradeName;

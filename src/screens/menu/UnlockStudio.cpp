@@ -6,7 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Tween.h"
-#include "screens/menu/MenuFeedback.h"
+#include "screens/ButtonFeedback.h"
 #include "world/EnviBox.h"
 
 std::string UnlockStudio::PriceText(int32_t value) {
@@ -42,7 +42,7 @@ void UnlockStudio::StopTweens() {
 }
 
 void UnlockStudio::Add() {
-  MenuFeedback::Click();
+  ButtonFeedback::Click(*roles.sound);
   // Every sign of the studio closes, this one too, so only one panel is ever open.
   EnviBox* box = enviBox.Get();
   std::vector<UnlockStudio*> signs = box ? box->gameObject().GetComponentsInChildren<UnlockStudio>(true)
@@ -51,14 +51,14 @@ void UnlockStudio::Add() {
   StopTweens();
   GameManager* gm = GameManager::Instance();
   if (unlock) unlock->interactable = gm && gm->Money() >= BigInteger(price);
-  if (type == UPGRADE_TYPE::VOCAL) tutorial->HidePointer();
+  if (type == UPGRADE_TYPE::VOCAL) roles.tutorial->HidePointer();
   if (engine::Transform* panel = PricePanel())
     engine::Tweens::Scale(*panel, kPanelScale, kTweenSeconds).SetEase(engine::Ease::Linear);
   if (add) engine::Tweens::Scale(add->transform(), 0.0f, kTweenSeconds).SetEase(engine::Ease::Linear);
 }
 
 void UnlockStudio::Close(bool act) {
-  if (act) MenuFeedback::Click();
+  if (act) ButtonFeedback::Click(*roles.sound);
   StopTweens();
   if (engine::Transform* panel = PricePanel())
     engine::Tweens::Scale(*panel, 0.0f, kTweenSeconds).SetEase(engine::Ease::Linear);
@@ -68,7 +68,7 @@ void UnlockStudio::Close(bool act) {
 void UnlockStudio::Unlock() {
   GameManager* gm = GameManager::Instance();
   if (!gm) return;
-  MenuFeedback::Click();
+  ButtonFeedback::Click(*roles.sound);
   const int32_t id = RoomIdOf(type);
   // The button was set when the panel opened; money spent since must not go below zero, and a
   // room already open must not be reset to level 1.
@@ -78,7 +78,7 @@ void UnlockStudio::Unlock() {
   }
   gm->SetMoney(gm->Money() - BigInteger(price));
   gm->SetUpgradeLevel(id, 1);
-  if (type == UPGRADE_TYPE::VOCAL && tutorial->Running()) tutorial->Next();
+  if (type == UPGRADE_TYPE::VOCAL && roles.tutorial->Running()) roles.tutorial->Next();
   if (EnviBox* box = enviBox.Get()) box->UpgradeEnvi(static_cast<int32_t>(type), true, false);
   gameObject().SetActive(false);
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "roles/IFirstRunTutorial.h"
+#include "roles/ISoundEffects.h"
 
 class EnviBox;
 
@@ -29,8 +30,13 @@ class UnlockStudio : public engine::Component {
   engine::Ref<engine::ui::Text> studioName;
   int32_t price = 0;
 
-  // The vocal studio's sign is the first-run tutorial's second step.
-  IFirstRunTutorial* tutorial = &NullFirstRunTutorial::Instance();
+  // What a sign asks of the parts around it: the first-run tutorial (the vocal studio's sign is
+  // its second step) and where its clicks sound.
+  struct Roles {
+    IFirstRunTutorial* tutorial = &NullFirstRunTutorial::Instance();
+    ISoundEffects* sound = &NullSoundEffects::Instance();
+  };
+  Roles roles;
 
   // Run once by the builder when the sign has been put together: finds the studio box among the
   // ancestors, binds the buttons, fills the texts.
@@ -44,8 +50,9 @@ class UnlockStudio : public engine::Component {
   static std::string StudioName(int32_t type);
 
   // Puts a sign's widgets into `slot` (an element that follows the room's sign post).
-  static UnlockStudio* Build(engine::GameObject& slot, int32_t type, int32_t price,
-                             IFirstRunTutorial& tutorial = NullFirstRunTutorial::Instance());
+  static UnlockStudio* Build(engine::GameObject& slot, int32_t type, int32_t price, Roles roles);
+  // A sign on its own: no tutorial, no sound.
+  static UnlockStudio* Build(engine::GameObject& slot, int32_t type, int32_t price);
 
  private:
   engine::Transform* PricePanel() const;

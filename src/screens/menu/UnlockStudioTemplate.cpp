@@ -68,15 +68,19 @@ void BuildPricePanel(GameObject& sign, UnlockStudio& studio) {
 
 }  // namespace
 
-UnlockStudio* UnlockStudio::Build(GameObject& slot, int32_t type, int32_t price, IFirstRunTutorial& tutorial) {
+UnlockStudio* UnlockStudio::Build(GameObject& slot, int32_t type, int32_t price, Roles roles) {
   ui::RectTransform* root = ui::CreateRect(slot, "UnlockStudio", {}, {220, 140});
   GameObject& sign = root->gameObject();
   auto* studio = sign.AddComponent<UnlockStudio>();
   studio->type = static_cast<UPGRADE_TYPE>(type);
   studio->price = price;
-  studio->tutorial = &tutorial;
+  studio->roles = roles;
   BuildBoard(sign, *studio);
   BuildPricePanel(sign, *studio);
   studio->Created();
   return studio;
+}
+
+UnlockStudio* UnlockStudio::Build(GameObject& slot, int32_t type, int32_t price) {
+  return Build(slot, type, price, Roles{});
 }

@@ -23,7 +23,7 @@
 class MenuFixture : public testing::Test {
  private:
   // The parts around the menu, as one stand-in that writes down what the menu asks of them.
-  struct StandIns : IScreenStates, IStudioWorld, IAdOffers, IMusic, ISongScreens {
+  struct StandIns : IScreenStates, IStudioWorld, IAdOffers, IMusic, ISongScreens, ISoundEffects {
     MenuFixture& f;
     explicit StandIns(MenuFixture& fixture) : f(fixture) {}
     void Note(std::string call) { f.calls.push_back(std::move(call)); }
@@ -58,6 +58,9 @@ class MenuFixture : public testing::Test {
     void SongLabCheckTutorial(int32_t id) override { Note("songLabTutorial " + std::to_string(id)); }
     bool SongLabPointerShown() const override { return false; }
     void HideSongLabPointer() override {}
+    void SetLoadingDone(bool) override {}
+    void PlaySFX(SFX sfx) override { f.sounds.push_back(sfx); }
+    void MuteSound(bool) override {}
   };
   // The result screen as the economy sees it: no payouts while a test counts the coins.
   struct OnResult : NullEconomyScreens {
@@ -99,7 +102,7 @@ class MenuFixture : public testing::Test {
     ASSERT_NE(root, nullptr);
     menu = root->GetComponent<UIMenu>();
     ASSERT_NE(menu, nullptr);
-    menu->roles = {&standIns, &standIns, &standIns, &standIns, &standIns};
+    menu->roles = {&standIns, &standIns, &standIns, &standIns, &standIns, &standIns};
     menu->Init();
     // Shown as the screen manager shows it on entering MENU.
     ShowMenuAgain();
@@ -147,6 +150,7 @@ class MenuFixture : public testing::Test {
   UIMenu* menu = nullptr;
   bool adReady = true;
   std::vector<std::string> calls;
+  std::vector<SFX> sounds;  // the menu's clicks
   std::string last_why;
 
 };

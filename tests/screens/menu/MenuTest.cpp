@@ -102,6 +102,7 @@ TEST_F(MenuTopBar, ScreenButtonsRequestTheirStatesAtOnce) {
   ASSERT_TRUE(Tap("Canvas/Menu/Side/Hire")) << last_why;
   ASSERT_TRUE(Tap("Canvas/Menu/Side/SongMaker")) << last_why;
   EXPECT_EQ(calls, (std::vector<std::string>{"state 4 0.000000", "state 5 0.000000", "state 6 0.000000"}));
+  EXPECT_EQ(sounds, std::vector<SFX>(3, SFX::ACCEPT));
 }
 
 // --- rows ----------------------------------------------------------------------------------
@@ -146,6 +147,7 @@ TEST_F(MenuRows, BuyingTakesThePriceRaisesTheLevelAndFliesToTheRoom) {
   EXPECT_EQ(Count("zoom 1"), 1);
   EXPECT_TRUE(Shown("Canvas/Menu/TopBar/Card/IncomeBubble"));
   EXPECT_EQ(Vibration::Requests(), std::vector<int>{25});
+  EXPECT_EQ(sounds, std::vector<SFX>{SFX::BUY});
 }
 
 TEST_F(MenuRows, TheUpgradeToThirtyReadsMaxAtOnce) {

@@ -49,7 +49,7 @@ class UnlockSigns : public MenuFixture {
       engine::ui::RectTransform* slot = engine::ui::CreateRect(*signCanvas, "Sign", {id == 0 ? -170.0f : 170.0f, 160},
                                                                {240, 130});
       box->unlockStudio[id].Reset(&slot->gameObject());
-      signs[id] = UnlockStudio::Build(slot->gameObject(), id + 1, prices[id], tutorial);
+      signs[id] = UnlockStudio::Build(slot->gameObject(), id + 1, prices[id], {&tutorial, &standIns});
     }
     ResourceManager::Instance()->screens = &rows;
     host.Step();
@@ -93,6 +93,7 @@ TEST_F(UnlockSigns, AFreeSignOpensTheRoomWithNoMoney) {
   ASSERT_TRUE(Tap(std::string(kVocal) + "PricePanel/Unlock")) << last_why;
   EXPECT_EQ(gm->UpgradeVocal(), 1);
   EXPECT_EQ(gm->Money(), BigInteger(0));
+  EXPECT_EQ(sounds, std::vector<SFX>(2, SFX::ACCEPT)) << "the sign and its unlock button click";
   // The room shows open, the sign is gone, and the menu row reads level 1 with its income.
   EXPECT_TRUE(box->studio[0].studioType[0]->activeSelf());
   EXPECT_FALSE(box->studio[0].studioType[3]->activeSelf());
