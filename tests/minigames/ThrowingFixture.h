@@ -50,10 +50,11 @@ class ThrowingTest : public MiniGameTest {
     pointer.Drag({from, from + by}, seconds);
   }
 
-  // Presses the ball, circles it `turns` times (`clockwise` on screen) and lets go after a swipe.
-  void CircleAndSwipe(ThrowingGame& game, int turns, bool clockwise, engine::Vec2 by, float radius = 60) {
+  // Presses the ball and circles it `turns` times (`clockwise` on screen), still held.
+  engine::Vec2 Circle(ThrowingGame& game, int turns, bool clockwise, float radius = 60) {
     Ball* ball = InHand(game);
-    ASSERT_NE(ball, nullptr);
+    EXPECT_NE(ball, nullptr);
+    if (!ball) return {};
     const engine::Vec2 centre = OnScreen(ball->transform().position());
     engine::Input& in = Finger();
     in.PointerDown(0, centre);
@@ -64,6 +65,13 @@ class ThrowingTest : public MiniGameTest {
       in.PointerMove(0, centre + engine::Vec2{radius * std::sin(a), -radius * (1 - std::cos(a))});
       host.Step(1, kFrame);
     }
+    return centre;
+  }
+
+  // Circles, then lets go after a swipe by `by`.
+  void CircleAndSwipe(ThrowingGame& game, int turns, bool clockwise, engine::Vec2 by, float radius = 60) {
+    const engine::Vec2 centre = Circle(game, turns, clockwise, radius);
+    engine::Input& in = Finger();
     for (int i = 1; i <= 6; ++i) {
       in.PointerMove(0, centre + by * (static_cast<float>(i) / 6));
       host.Step(1, kFrame);

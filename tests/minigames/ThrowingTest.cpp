@@ -105,6 +105,50 @@ TEST_F(ThrowingTest, CirclingArmsTheCurveShowsItsSparksAndTheThrowBendsSideways)
   EXPECT_FALSE(game->thrower->curveParticle->activeSelf());
 }
 
+// The same controller on its other row: the circling's side picks the curve's side, the rubbish
+// turns while circled, and held still it winds down and forgets the curve.
+TEST_F(ThrowingTest, TheAlternativeRowTakesTheCurvesSideFromTheCirclingAndWindsDown) {
+  LoadStudio();
+  ThrowingGame* game = StartThrowing();
+  ASSERT_NE(game, nullptr);
+  ThrowBall& t = *game->thrower;
+  const struct {
+    const char* row;
+    bool clockwise;
+    float side;
+  } cases[] = {{"ThrowBall", true, 0.2f}, {"ThrowBall", false, 0.2f},  // the first row keeps one side
+               {"ThrowBallController", true, 0}, {"ThrowBallController", false, 0}};
+  float sides[2] = {};
+  for (const auto& c : cases) {
+    t.settings = FindThrowController(c.row);
+    ASSERT_NE(t.settings, nullptr);
+    ASSERT_TRUE(WaitForBall(*game));
+    Ball* ball = InHand(*game);
+    const engine::Quat before = ball->childBall->localRotation();
+    CircleAndSwipe(*game, 2, c.clockwise, {0, -160});
+    host.Step(1, kFrame);
+    ASSERT_TRUE(ball->isCurve) << c.row;
+    if (c.side != 0) {
+      EXPECT_FLOAT_EQ(ball->curveFactore, c.side) << c.row;
+      continue;
+    }
+    sides[c.clockwise ? 0 : 1] = ball->curveFactore;
+    const engine::Quat after = ball->childBall->localRotation();
+    EXPECT_GT(std::fabs(after.z - before.z) + std::fabs(after.w - before.w), 1e-3f) << "turned while circled";
+  }
+  EXPECT_FLOAT_EQ(std::fabs(sides[0]), ThrowBall::kCurveSide);
+  EXPECT_FLOAT_EQ(sides[0], -sides[1]) << "each way round curves its own way";
+
+  ASSERT_TRUE(WaitForBall(*game));
+  Circle(*game, 2, true);
+  ASSERT_TRUE(t.isCurveThrow);
+  RunFor(0.7);  // held still
+  EXPECT_FALSE(t.isCurveThrow);
+  EXPECT_FLOAT_EQ(t.rotationSpeed, 100);
+  Finger().PointerUp(0, Finger().mousePosition());
+  host.Step(2, kFrame);
+}
+
 TEST_F(ThrowingTest, ABallScoresOnceWhateverItCrossesAgain) {
   LoadStudio();
   ThrowingGame* game = StartThrowing();
