@@ -213,7 +213,7 @@ TEST_F(ThrowingTest, AFlickWithinOneFrameStaysFinite) {
   auto* body = o->AddComponent<engine::Rigidbody>();
   body->SetIsKinematic(true);
   auto* flick = o->AddComponent<FlickThrower>();
-  flick->settings = &FlickThrowers().front();
+  flick->settings = &FlickThrowers().back();  // the twin: it finds the body on its object
   host.Step(1, kFrame);
   const engine::Vec3 force = flick->Force({0, -300}, 0);
   EXPECT_TRUE(Finite(force));

@@ -1,7 +1,7 @@
 // The cables family: one station over the member table. The station is an amp on the floor with
 // the cables' roots, a plug board in front where the loose plugs lie and travel, a patch panel
 // with the sockets, and over it a guitar neck whose strings light up one by one with a note for
-// each plug.
+// each plug between the neck and the panel.
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -100,7 +100,7 @@ void BuildGuitar(engine::GameObject& station, CableGame& game, const CableMember
     engine::GameObject& string = Shape(station, Cat("String", s + 1), PrimitiveType::Box, at, {m.neckLength - 0.1f, 0.035f, 0.03f}, kString);
     string.SetActive(false);
     game.strings.emplace_back(&string);
-    engine::GameObject& note = StationParts::Child(station, Cat("Note", s + 1), {-1.5f + 0.6f * static_cast<float>(s), m.neck.y + 0.85f, m.neck.z});
+    engine::GameObject& note = StationParts::Child(station, Cat("Note", s + 1), {-1.5f + 0.6f * static_cast<float>(s), m.neck.y - 0.7f, m.neck.z});
     Shape(note, "Head", PrimitiveType::Sphere, {}, {0.2f, 0.16f, 0.1f}, kNote);
     Shape(note, "Stem", PrimitiveType::Box, {0.08f, 0.17f, 0}, {0.035f, 0.34f, 0.035f}, kNote);
     note.SetActive(false);

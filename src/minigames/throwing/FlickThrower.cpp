@@ -13,7 +13,7 @@ void FlickThrower::Start() {
     throwForceInXandY = settings->throwForceInXandY;
     throwForceInZ = settings->throwForceInZ;
   }
-  if (!rb) rb.Reset(gameObject().GetComponent<engine::Rigidbody>());
+  if (settings && settings->findsOwnBody) rb.Reset(gameObject().GetComponent<engine::Rigidbody>());
 }
 
 engine::Vec3 FlickThrower::Force(engine::Vec2 swipe, float interval) const {

@@ -1,7 +1,7 @@
 #pragma once
 // The flick: the first finger's swipe, from where it went down to where it came up, throws the
 // body sideways and upwards by the swipe and forwards by how quick it was. A row of
-// FlickThrowers() says how hard; the twin that serves no game only throws its own body.
+// FlickThrowers() says how hard and whether it finds its body itself (the twin) or is handed it.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"

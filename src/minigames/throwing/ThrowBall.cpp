@@ -111,11 +111,11 @@ void ThrowBall::OnMouseDrag() {
   b->transform().SetPosition(at);
   if (engine::Transform* linked = linkedObject.Get()) linked->SetPosition(at);
   if (!isGettingDirection_) return;
-  Sample(at);
+  AddSample(at);
   TrackCurve();
 }
 
-void ThrowBall::Sample(engine::Vec3 at) {
+void ThrowBall::AddSample(engine::Vec3 at) {
   if (!samples.empty() && (at - samples.back().position).Length() < kMinMove) return;
   if (samples.size() >= kSamples) samples.pop_front();
   samples.push_back({engine().time().time, at});

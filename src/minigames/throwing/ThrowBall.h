@@ -89,7 +89,7 @@ class ThrowBall : public engine::Component, public engine::MouseListener {
   engine::Routine SpawnAfterStep();
   engine::Routine SpinDown();
   engine::Vec3 PlanePoint() const;
-  void Sample(engine::Vec3 at);
+  void AddSample(engine::Vec3 at);
   void TrackCurve();
   void ClearCurve();
   void Throw(Ball& ball, engine::Vec3 delta, float seconds);

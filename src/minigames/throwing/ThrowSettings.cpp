@@ -52,7 +52,7 @@ const ThrowControllerSettings* FindThrowController(const std::string& name) {
 }
 
 const std::vector<FlickSettings>& FlickThrowers() {
-  static const std::vector<FlickSettings> rows = {{"MiniGame_6_Trash", 1, 50, true}, {"SwipeScript", 1, 50, false}};
+  static const std::vector<FlickSettings> rows = {{"MiniGame_6_Trash", 1, 50, false}, {"SwipeScript", 1, 50, true}};
   return rows;
 }
 

@@ -27,7 +27,7 @@ struct FlickSettings {
   std::string name;
   float throwForceInXandY = 1;
   float throwForceInZ = 50;
-  bool countsForGame = true;  // false: the twin that only throws its own body
+  bool findsOwnBody = false;  // the twin takes the body on its own object when it starts
 };
 
 struct TrashCanSpec {
@@ -55,6 +55,6 @@ struct ThrowingMember {
 // side, spins the rubbish while dragged and winds it down.
 const std::vector<ThrowControllerSettings>& ThrowControllers();
 const ThrowControllerSettings* FindThrowController(const std::string& name);
-// The flick thrower's: the one that scores for the game, and its twin that only throws.
+// The flick thrower's: the one handed its body, and its twin that finds its own.
 const std::vector<FlickSettings>& FlickThrowers();
 const std::vector<ThrowingMember>& ThrowingMembers();
