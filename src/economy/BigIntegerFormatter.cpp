@@ -3,6 +3,7 @@
 
 std::vector<std::string> BigIntegerFormatter::suffixes;
 int32_t BigIntegerFormatter::suffixesCounterForGeneration = 0;
+MoneyNotation BigIntegerFormatter::notation = MoneyNotation::SHORT;
 
 namespace {
 
@@ -17,6 +18,20 @@ bool SplitSign(std::string_view& text) {
 std::string WithSign(bool negative, std::string body) { return negative ? "-" + body : body; }
 
 }  // namespace
+
+std::string BigIntegerFormatter::Format(const BigInteger& value) { return Format(value, notation); }
+
+std::string BigIntegerFormatter::Format(const BigInteger& value, MoneyNotation chosen) {
+  if (chosen == MoneyNotation::SHORT) return FormatWithSuffix(value);
+  // "1.500e3" reads as more precise than it is beside the short form's "1.5K".
+  std::string text = FormatScientific(value);
+  const size_t e = text.find('e');
+  if (e == std::string::npos) return text;
+  size_t end = e;
+  while (text[end - 1] == '0') --end;
+  if (text[end - 1] == '.') --end;
+  return text.erase(end, e - end);
+}
 
 std::string BigIntegerFormatter::FormatWithSuffix(const BigInteger& value) {
   return FormatNumberWithSuffixString(value.ToString());
@@ -81,7 +96,7 @@ std::string BigIntegerFormatter::FormatNumberScientificString(std::string_view t
 std::string BigIntegerFormatter::PerSecond(const BigInteger& value) {
   // Appended, not "+" + ...: g++ 12 warns falsely (-Wrestrict) about literal + temporary.
   std::string text = "+";
-  text += FormatWithSuffix(value);
+  text += Format(value);
   text += "/s";
   return text;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "economy/BigInteger.h"
+#include "economy/MoneyNotation.h"
 
 class BigIntegerFormatter {
  public:
@@ -16,8 +17,16 @@ class BigIntegerFormatter {
   // How many passes of generated suffixes have been added.
   static int32_t suffixesCounterForGeneration;
 
+  // The notation Format writes in: the player's choice, set by the game manager.
+  static MoneyNotation notation;
+
+  // Every number a screen shows goes through here: the short form or the scientific one with
+  // the trailing zeros of its mantissa dropped (1500 gives 1.5K or 1.5e3).
+  static std::string Format(const BigInteger& value);
+  static std::string Format(const BigInteger& value, MoneyNotation notation);
+
   static std::string FormatWithSuffix(const BigInteger& value);
-  // An income as the labels show it: "+" + the short form + "/s".
+  // An income as the labels show it: "+" + the amount in the chosen notation + "/s".
   static std::string PerSecond(const BigInteger& value);
   // For a text of decimal digits; a leading '-' is kept in front of the short form.
   static std::string FormatNumberWithSuffixString(std::string_view text);

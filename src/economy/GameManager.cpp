@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "economy/BigIntegerFormatter.h"
 #include "economy/IncomeRules.h"
 #include "economy/OfflineSettlement.h"
 #include "economy/OfflineStamp.h"
@@ -102,6 +103,12 @@ void GameManager::SetBoostTime(int32_t value) {
 }
 std::string GameManager::OfflineTime() const { return Read(&UserData::offlineTime, std::string()); }
 void GameManager::SetOfflineTime(std::string value) { Write(&UserData::offlineTime, std::move(value)); }
+MoneyNotation GameManager::Notation() const { return BigIntegerFormatter::notation; }
+void GameManager::SetNotation(MoneyNotation value) {
+  BigIntegerFormatter::notation = value;
+  MoneyNotationKey::Store(value);
+  signals.notation.Publish();
+}
 
 int32_t GameManager::UpgradeLevel(int32_t id) const {
   return IncomeRules::IsRoom(id) ? Read(kRoomFields[static_cast<size_t>(id)], 0) : 0;
@@ -176,6 +183,7 @@ void GameManager::Start() {
 engine::Routine GameManager::Preload() {
   userData = std::make_unique<UserData>(UserData::Load());
   userData->LoadBigInteger();
+  BigIntegerFormatter::notation = MoneyNotationKey::Load();
   roles.songs->InitSongs();
   co_await engine::NextFixedStep{};
 

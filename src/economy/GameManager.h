@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "economy/BigInteger.h"
+#include "economy/MoneyNotation.h"
 #include "common/SceneSingleton.h"
 #include "economy/UserData.h"
 #include "engine/core/EngineSystem.h"
@@ -159,6 +160,9 @@ class GameManager : public SceneSingleton<GameManager>, public engine::Applicati
   void SetBoostTime(int32_t value);
   std::string OfflineTime() const;
   void SetOfflineTime(std::string value);
+  // The number notation of every screen; kept beside the record (see MoneyNotation.h).
+  MoneyNotation Notation() const;
+  void SetNotation(MoneyNotation value);
 
   // Start-up step run by the loading sequence: record, upgrader, optimiser, offline settlement.
   engine::Routine Preload();

@@ -22,7 +22,7 @@
 
 namespace {
 
-std::string MoneyText(const BigInteger& amount) { return "<sprite=7>" + BigIntegerFormatter::FormatWithSuffix(amount); }
+std::string MoneyText(const BigInteger& amount) { return "<sprite=7>" + BigIntegerFormatter::Format(amount); }
 
 IAdOffers& Ads() {
   MiniGameManager* m = MiniGameManager::Instance();

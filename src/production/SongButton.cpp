@@ -38,7 +38,7 @@ void SongButton::SetData(SongDesk& songs, int32_t songPosition, Job role, BUTTON
   price = sheet.prices[k];
   if (job) job->SetText(RoleName(role));
   if (title) title->SetText(sheet.names[k]);
-  const std::string amount = BigIntegerFormatter::FormatWithSuffix(BigInteger(price));
+  const std::string amount = BigIntegerFormatter::Format(BigInteger(price));
   if (priceText) priceText->SetText("<sprite index=18>" + amount);
   if (buyVfx) buyVfx->SetText("- <sprite index=18>" + amount);
   Refresh();

@@ -112,7 +112,7 @@ void SongCreator::Hire(int index) {
   SetText(hireName, song.names[k] + "-" + RoleName(job));
   if (hireImg) Artwork::SetPortrait(*hireImg, song.portraits[k]);
   price = song.prices[k];
-  SetText(hirePrice, price == 0 ? "FREE" : "<sprite=7> " + BigIntegerFormatter::FormatWithSuffix(BigInteger(price)));
+  SetText(hirePrice, price == 0 ? "FREE" : "<sprite=7> " + BigIntegerFormatter::Format(BigInteger(price)));
   GameManager* gm = GameManager::Instance();
   if (hire) hire->interactable = gm && gm->Money() >= BigInteger(price) && !song.hired[k];
   if (hireGO) {

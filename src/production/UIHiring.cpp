@@ -62,7 +62,7 @@ void UIHiring::ShowPaging() {
 
 void UIHiring::EnableUI() {
   GameManager* gm = GameManager::Instance();
-  if (money && gm) money->SetText("<sprite index=18>" + BigIntegerFormatter::FormatWithSuffix(gm->Money()));
+  if (money && gm) money->SetText("<sprite index=18>" + BigIntegerFormatter::Format(gm->Money()));
   Refresh();
 }
 

@@ -118,7 +118,7 @@ void UISongMaker::EnableUI() {
   GameManager* gm = GameManager::Instance();
   if (fansTotal && gm)
     fansTotal->SetText("<sprite index=5>" +
-                       BigIntegerFormatter::FormatWithSuffix(BigInteger(static_cast<int64_t>(std::floor(gm->FansTotal())))));
+                       BigIntegerFormatter::Format(BigInteger(static_cast<int64_t>(std::floor(gm->FansTotal())))));
 }
 
 void UISongMaker::CanPublish() {

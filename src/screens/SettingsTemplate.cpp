@@ -1,8 +1,13 @@
-// The settings screen: three switch rows, the graphics choice and the OK button.
+// The settings screen: three switch rows, the graphics and number-notation choices and the OK
+// button.
+#include <array>
+#include <utility>
+
 #include "engine/text/IconSheet.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiFactory.h"
 #include "screens/ScreenTemplates.h"
+#include "screens/ScreenTexts.h"
 #include "style/Theme.h"
 #include "screens/UISettings.h"
 
@@ -44,14 +49,19 @@ UISettings::ToggleData SwitchRow(engine::GameObject& parent, const std::string& 
   return data;
 }
 
-// One choice of the graphics row: a tile whose "Selected" face shows while it is on.
-ui::Toggle* GraphicsChoice(engine::GameObject& parent, const std::string& name, float x, ui::ToggleGroup* group) {
-  ui::Image* tile = ui::CreateImage(parent, name, Theme::panelInset, {x, 0}, {164, 84}, Theme::radiusSmall * 1.5f);
-  ui::Image* selected = ui::CreateImage(tile->gameObject(), "Selected", Theme::secondary, {}, {164, 84},
+constexpr float kChoiceHeight = 84;
+
+// One choice of a row of tiles (graphics, notation): a tile whose "Selected" face shows while
+// it is on.
+ui::Toggle* Choice(engine::GameObject& parent, const std::string& name, const std::string& label, float x, float width,
+                   ui::ToggleGroup* group) {
+  const Vec2 size{width, kChoiceHeight};
+  ui::Image* tile = ui::CreateImage(parent, name, Theme::panelInset, {x, 0}, size, Theme::radiusSmall * 1.5f);
+  ui::Image* selected = ui::CreateImage(tile->gameObject(), "Selected", Theme::secondary, {}, size,
                                         Theme::radiusSmall * 1.5f);
   selected->rectTransform().Stretch();
   selected->raycastTarget = false;
-  Theme::Label(tile->gameObject(), "Label", name, Theme::fontSmall + 4, {}, {150, 70}, Theme::textDark, true);
+  Theme::Caption(tile->gameObject(), "Label", label, Theme::fontSmall + 2, {}, {width - 20, 70}, Theme::textDark, true);
   auto* toggle = tile->gameObject().AddComponent<ui::Toggle>();
   toggle->SetTargetGraphic(tile);
   toggle->SetGraphic(selected);
@@ -60,27 +70,42 @@ ui::Toggle* GraphicsChoice(engine::GameObject& parent, const std::string& name, 
   return toggle;
 }
 
+// A titled row of choices of one group, side by side across the panel's width.
+template <size_t N>
+void ChoiceRow(engine::GameObject& panel, const std::string& name, const std::string& title, float y,
+               const std::array<std::pair<std::string, std::string>, N>& choices,
+               std::array<engine::Ref<ui::Toggle>, N>& out) {
+  constexpr float kWidth = 520, kGap = 14;
+  Theme::Label(panel, name + "Title", title, Theme::fontBody, {0, y + 70}, {kWidth, 56}, Theme::textMuted, true);
+  ui::RectTransform* row = ui::CreateRect(panel, name, {0, y}, {kWidth, kChoiceHeight});
+  auto* group = row->gameObject().AddComponent<ui::ToggleGroup>();
+  const float width = (kWidth - kGap * (N - 1)) / N;
+  for (size_t i = 0; i < N; ++i) {
+    const float x = -kWidth / 2 + width / 2 + (width + kGap) * static_cast<float>(i);
+    out[i].Reset(Choice(row->gameObject(), choices[i].first, choices[i].second, x, width, group));
+  }
+}
+
 }  // namespace
 
 engine::GameObject* BuildSettings(engine::Scene& scene, engine::Transform* parent) {
   engine::GameObject& root = NewScreen(scene, parent, "Settings");
   Theme::Backdrop(root);
-  ui::Image* panel = Theme::Panel(root, "Panel", {0, 0}, {600, 880}, "Settings");
+  ui::Image* panel = Theme::Panel(root, "Panel", {0, 0}, {600, 1120}, "Settings");
   engine::GameObject& p = panel->gameObject();
+  const ScreenTexts texts = UISettings::Texts();
 
   auto* screen = root.AddComponent<UISettings>();
-  screen->toggleData[0] = SwitchRow(p, "Sound", engine::icon::kNote, 230);
-  screen->toggleData[1] = SwitchRow(p, "Music", engine::icon::kMicrophone, 118);
-  screen->toggleData[2] = SwitchRow(p, "Vibration", engine::icon::kHeart, 6);
+  screen->toggleData[0] = SwitchRow(p, "Sound", engine::icon::kNote, 380);
+  screen->toggleData[1] = SwitchRow(p, "Music", engine::icon::kMicrophone, 272);
+  screen->toggleData[2] = SwitchRow(p, "Vibration", engine::icon::kHeart, 164);
 
-  Theme::Label(p, "GraphicsTitle", "Graphics", Theme::fontBody, {0, -90}, {520, 56}, Theme::textMuted, true);
-  ui::RectTransform* choices = ui::CreateRect(p, "Graphics", {0, -170}, {520, 84});
-  auto* group = choices->gameObject().AddComponent<ui::ToggleGroup>();
-  const char* names[3] = {"Low", "Medium", "High"};
-  for (int i = 0; i < 3; ++i)
-    screen->graphics[static_cast<size_t>(i)].Reset(GraphicsChoice(choices->gameObject(), names[i], -178.0f + 178.0f * i, group));
+  ChoiceRow<3>(p, "Graphics", "Graphics", 10, {{{"Low", "Low"}, {"Medium", "Medium"}, {"High", "High"}}},
+               screen->graphics);
+  ChoiceRow<2>(p, "Notation", texts["notationTitle"], -148,
+               {{{"Short", texts["notationShort"]}, {"Scientific", texts["notationScientific"]}}}, screen->notation);
 
-  ui::Button* accept = Theme::PrimaryButton(p, "Accept", "OK", {0, -330}, {320, 104});
+  ui::Button* accept = Theme::PrimaryButton(p, "Accept", "OK", {0, -470}, {320, 104});
   screen->accept_.Reset(accept);
   AddDialogAnimator(root, nullptr, nullptr);
   screen->anim.Reset(root.GetComponent<ui::Animator>());

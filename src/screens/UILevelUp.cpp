@@ -23,7 +23,7 @@ void UILevelUp::EnableUI(int32_t diffLevel) {
   }
   gm->SendFirebaseAnalytics("LevelUp", "level", std::to_string(level));
   tempPrize = diffLevel > 0 ? IncomeRules::LevelUpPrize(level, diffLevel) : BigInteger(0);
-  if (claimText) claimText->SetText(BigIntegerFormatter::FormatWithSuffix(tempPrize));
+  if (claimText) claimText->SetText(BigIntegerFormatter::Format(tempPrize));
   if (lvlText) lvlText->SetText(std::to_string(level));
   UIManager::PlaySfx(SFX::LEVEL_UP);
 }

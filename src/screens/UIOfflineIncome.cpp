@@ -9,7 +9,7 @@
 namespace {
 std::string Dollars(const BigInteger& amount) {
   std::string text(1, '$');
-  text += BigIntegerFormatter::FormatWithSuffix(amount);
+  text += BigIntegerFormatter::Format(amount);
   return text;
 }
 }  // namespace

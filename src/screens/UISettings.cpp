@@ -21,6 +21,21 @@ void UISettings::Apply(Toggle* toggle, bool value, void (UISettings::*handler)(b
   (this->*handler)(value);
 }
 
+ScreenTexts UISettings::Texts() {
+  return ScreenTexts::Current("settings", {
+                                              {"notationTitle", "Numbers"},
+                                              {"notationShort", "Short (1.5K)"},
+                                              {"notationScientific", "Scientific (1.5e3)"},
+                                          });
+}
+
+template <size_t N>
+void UISettings::Select(std::array<engine::Ref<Toggle>, N>& choices, int32_t index) {
+  if (index < 0 || index >= static_cast<int32_t>(N)) return;
+  for (size_t i = 0; i < N; ++i)
+    if (Toggle* t = choices[i].Get()) t->SetIsOnWithoutNotify(static_cast<int32_t>(i) == index);
+}
+
 void UISettings::Init() {
   if (!anim) anim.Reset(gameObject().GetComponent<engine::ui::Animator>());
   GameManager* gm = GameManager::Instance();
@@ -35,18 +50,19 @@ void UISettings::Init() {
     for (size_t i = 0; i < graphics.size(); ++i)
       if (Toggle* t = graphics[i].Get())
         t->onValueChanged.AddListener([this, i](bool on) { ChangeGraphic(on, static_cast<int32_t>(i)); });
+    for (size_t i = 0; i < notation.size(); ++i)
+      if (Toggle* t = notation[i].Get())
+        t->onValueChanged.AddListener([this, i](bool on) { ChangeNotation(on, static_cast<int32_t>(i)); });
   }
   Apply(toggleData[0].toggle.Get(), gm->Sound(), &UISettings::Sound);
   Apply(toggleData[1].toggle.Get(), gm->BGM(), &UISettings::Music);
   Apply(toggleData[2].toggle.Get(), gm->Vibrate(), &UISettings::Vibrate);
   const int32_t graphic = gm->Graphic();
-  if (graphic >= 0 && graphic < static_cast<int32_t>(graphics.size()))
-    if (Toggle* t = graphics[static_cast<size_t>(graphic)].Get()) {
-      for (auto& other : graphics)
-        if (other && other.Get() != t) other->SetIsOnWithoutNotify(false);
-      t->SetIsOnWithoutNotify(true);
-      ChangeGraphic(true, graphic);
-    }
+  if (graphic >= 0 && graphic < static_cast<int32_t>(graphics.size()) && graphics[static_cast<size_t>(graphic)]) {
+    Select(graphics, graphic);
+    ChangeGraphic(true, graphic);
+  }
+  Select(notation, static_cast<int32_t>(gm->Notation()));
 }
 
 void UISettings::Accept() {
@@ -99,4 +115,13 @@ void UISettings::ChangeGraphic(bool on, int32_t id) {
   if (Shown() && id == gm->Graphic()) return;
   gm->ChangeGraphic(id);
   gm->SetGraphic(id);
+}
+
+void UISettings::ChangeNotation(bool on, int32_t id) {
+  if (!on) return;
+  GameManager* gm = GameManager::Instance();
+  if (!gm) return;
+  UIManager::Click();
+  const auto chosen = static_cast<MoneyNotation>(id);
+  if (chosen != gm->Notation()) gm->SetNotation(chosen);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The settings screen: sound, music and vibration switches and three graphics choices, all
-// stored in the player record as they change.
+// The settings screen: sound, music and vibration switches, three graphics choices and the
+// number notation, all stored as they change.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
+#include "screens/ScreenTexts.h"
 
 class UISettings : public engine::Component {
  public:
@@ -30,6 +31,10 @@ class UISettings : public engine::Component {
   engine::Ref<engine::ui::Button> accept_;
   std::array<ToggleData, 3> toggleData;                    // 0 sound, 1 music, 2 vibration
   std::array<engine::Ref<engine::ui::Toggle>, 3> graphics;  // quality 0, 1, 2
+  std::array<engine::Ref<engine::ui::Toggle>, 2> notation;  // MoneyNotation SHORT, SCIENTIFIC
+
+  // The screen's texts (assets/data/settings.json).
+  static ScreenTexts Texts();
 
   void Init();
   void Accept();
@@ -37,6 +42,7 @@ class UISettings : public engine::Component {
   void Music(bool active);
   void Vibrate(bool active);
   void ChangeGraphic(bool on, int32_t id);
+  void ChangeNotation(bool on, int32_t id);
 
  private:
   bool Shown() const;
@@ -44,5 +50,8 @@ class UISettings : public engine::Component {
   void MoveSwitch(ToggleData& data, bool active);
   // Puts a switch at `value` and applies it, whether or not the value changes.
   void Apply(engine::ui::Toggle* toggle, bool value, void (UISettings::*handler)(bool));
+  // Turns on choice `index` of a group without running the handlers.
+  template <size_t N>
+  static void Select(std::array<engine::Ref<engine::ui::Toggle>, N>& choices, int32_t index);
   bool initialised_ = false;
 };

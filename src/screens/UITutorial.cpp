@@ -278,7 +278,7 @@ void UITutorial::FillMockPanel(int32_t vocalLevel) {
   if (tutor5.level) tutor5.level->SetText("Lvl " + std::to_string(vocalLevel));
   if (tutor5.price)
     tutor5.price->SetText("<sprite=7> " +
-                          BigIntegerFormatter::FormatWithSuffix(UpgradeCost::CalculateUpgradeCost(0, vocalLevel)));
+                          BigIntegerFormatter::Format(UpgradeCost::CalculateUpgradeCost(0, vocalLevel)));
   if (tutor5.bonus) {
     const float income = IncomeRules::CalculateIncome(0, vocalLevel, 0);
     const float term = IncomeRules::RoomTerm(income, IncomeRules::LevelMultiplier(playerLevel));

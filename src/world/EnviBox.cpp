@@ -24,7 +24,7 @@ int32_t EnviBox::LookFor(int32_t level) { return level < 1 ? Studio::kLocked : T
 std::string EnviBox::MoneyText(float roomIncome, int32_t playerLevel) {
   const float multiplier = IncomeRules::LevelMultiplier(playerLevel);
   const float lump = roomIncome * 10.0f * multiplier;
-  return "<sprite=7> +" + BigIntegerFormatter::FormatWithSuffix(BigInteger::FromFloat(lump));
+  return "<sprite=7> +" + BigIntegerFormatter::Format(BigInteger::FromFloat(lump));
 }
 
 int32_t EnviBox::EnviType(int32_t id) const {

@@ -82,3 +82,39 @@ TEST_F(SuffixList, GrowsOnePassAtATime) {
 }
 
 }  // namespace
+
+// The two notations of the settings side by side: the scientific form keeps its three decimals
+// only where they say something.
+TEST(BigIntegerFormatter, NotationTable) {
+  struct Case {
+    const char* digits;
+    const char* shortForm;
+    const char* scientific;
+  };
+  const Case cases[] = {
+      {"0", "0", "0"},
+      {"999", "999", "999"},
+      {"1000", "1K", "1e3"},
+      {"1001", "1K", "1.001e3"},
+      {"1500", "1.5K", "1.5e3"},
+      {"12345", "12.34K", "1.234e4"},
+      {"100000", "100K", "1e5"},
+      {"2500000000", "2.5B", "2.5e9"},
+      {"4200000000000000000000000000000", "4.2f", "4.2e30"},
+      {"-1500", "-1.5K", "-1.5e3"},
+  };
+  for (const Case& c : cases) {
+    const BigInteger value = BigInteger::Parse(c.digits);
+    EXPECT_EQ(BigIntegerFormatter::Format(value, MoneyNotation::SHORT), c.shortForm) << c.digits;
+    EXPECT_EQ(BigIntegerFormatter::Format(value, MoneyNotation::SCIENTIFIC), c.scientific) << c.digits;
+  }
+  EXPECT_EQ(BigIntegerFormatter::Format(PowerOfTen(300), MoneyNotation::SCIENTIFIC), "1e300");
+}
+
+TEST(BigIntegerFormatter, IncomesFollowTheChosenNotation) {
+  BigIntegerFormatter::notation = MoneyNotation::SCIENTIFIC;
+  const std::string scientific = BigIntegerFormatter::PerSecond(BigInteger(1500));
+  BigIntegerFormatter::notation = MoneyNotation::SHORT;
+  EXPECT_EQ(scientific, "+1.5e3/s");
+  EXPECT_EQ(BigIntegerFormatter::PerSecond(BigInteger(1500)), "+1.5K/s");
+}

@@ -4,6 +4,8 @@
 #include "ScreenFixture.h"
 
 #include "common/Vibration.h"
+#include "economy/BigIntegerFormatter.h"
+#include "engine/core/PlayerPrefs.h"
 
 namespace {
 
@@ -163,6 +165,38 @@ TEST_F(SmallScreensTest, ChoosingTheStoredGraphicsWhileShownOnlyPlaysTheSound) {
   ui->uiSettings->ChangeGraphic(true, 2);
   EXPECT_EQ(applied, 1);
   EXPECT_EQ(gm->Graphic(), 2);
+}
+
+TEST_F(SmallScreensTest, NotationSwitchRewritesTheAmountsShownAndIsStored) {
+  LaunchToMenu([](UserData& r) {
+    r.money = 1500;
+    r.upgradeVocal = 3;
+  });
+  // The studio earns meanwhile: the bar shows whatever the money is now.
+  auto money = [&](MoneyNotation n) { return BigIntegerFormatter::Format(gm->Money(), n); };
+  EXPECT_EQ(TextAt("Menu/TopBar/Card/MoneyPill/Money"), money(MoneyNotation::SHORT));
+  const std::string shortPrice = TextAt("Menu/Tabs/Upgrades/PanelUpgrade/Rows/Viewport/Content/Row0/Buy/Price");
+  ui->UIState(UISTATE::SETTINGS, 0);
+  host.RunFor(0.5);
+  EXPECT_TRUE(ui->uiSettings->notation[0]->isOn());
+  ASSERT_TRUE(Tap("Settings/Panel/Notation/Scientific"));
+  EXPECT_EQ(gm->Notation(), MoneyNotation::SCIENTIFIC);
+  EXPECT_EQ(engine::PlayerPrefs::GetString(MoneyNotationKey::kKey), "scientific");
+  EXPECT_EQ(TextAt("Menu/TopBar/Card/MoneyPill/Money"), money(MoneyNotation::SCIENTIFIC)) << "written again at once";
+  EXPECT_NE(money(MoneyNotation::SCIENTIFIC), money(MoneyNotation::SHORT));
+  EXPECT_NE(TextAt("Menu/Tabs/Upgrades/PanelUpgrade/Rows/Viewport/Content/Row0/Buy/Price"), shortPrice);
+  ASSERT_TRUE(Tap("Settings/Panel/Notation/Short"));
+  EXPECT_EQ(TextAt("Menu/TopBar/Card/MoneyPill/Money"), money(MoneyNotation::SHORT));
+  EXPECT_EQ(TextAt("Menu/Tabs/Upgrades/PanelUpgrade/Rows/Viewport/Content/Row0/Buy/Price"), shortPrice);
+}
+
+TEST_F(SmallScreensTest, StoredNotationIsUsedFromTheFirstFrame) {
+  engine::PlayerPrefs::SetString(MoneyNotationKey::kKey, "scientific");
+  LaunchToMenu([](UserData& r) { r.money = 12345; });
+  EXPECT_EQ(TextAt("Menu/TopBar/Card/MoneyPill/Money"), "1.234e4");
+  EXPECT_TRUE(ui->uiSettings->notation[1]->isOn());
+  EXPECT_FALSE(ui->uiSettings->notation[0]->isOn());
+  gm->SetNotation(MoneyNotation::SHORT);  // the formatter's choice outlives this test's game
 }
 
 TEST_F(SmallScreensTest, LeaveConfirmQuitsAndCancelReturns) {

@@ -16,11 +16,11 @@ std::string MenuTopBar::BoostText(int32_t boostSeconds) {
 }
 
 void MenuTopBar::ShowMoney(const BigInteger& amount) {
-  if (money) money->SetText(BigIntegerFormatter::FormatWithSuffix(amount));
+  if (money) money->SetText(BigIntegerFormatter::Format(amount));
 }
 
 void MenuTopBar::ShowFans(float fans) {
-  if (fansTotal) fansTotal->SetText("<sprite=25>" + BigIntegerFormatter::FormatWithSuffix(BigInteger::FromFloat(fans)));
+  if (fansTotal) fansTotal->SetText("<sprite=25>" + BigIntegerFormatter::Format(BigInteger::FromFloat(fans)));
 }
 
 void MenuTopBar::ShowLevel(int32_t lvl) {

@@ -131,10 +131,20 @@ void UIMenu::Subscribe() {
   subscriptions_.push_back(s.boost.Subscribe([self](int32_t seconds) {
     if (self) self->ShowBoost(seconds);
   }));
+  subscriptions_.push_back(s.notation.Subscribe([self] {
+    if (self) self->ShowAmountsAgain();
+  }));
   // Whether an ad is there to offer is not the economy's to say: it is looked at every tick.
   subscriptions_.push_back(s.payout.Subscribe([self] {
     if (self) self->boost.Refresh(*self->roles.ads);
   }));
+}
+
+void UIMenu::ShowAmountsAgain() {
+  UpdateMoney();
+  GameManager* gm = Gm();
+  for (int32_t id = 0; id < UpgradeRows::kRooms; ++id)
+    if (gm && gm->UpgradeLevel(id) > 0) rows.Refresh(id);
 }
 
 void UIMenu::ShowMoney(const BigInteger& amount) {

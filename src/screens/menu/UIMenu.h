@@ -103,6 +103,8 @@ class UIMenu : public engine::Component {
   void Bind();
   void Click(SFX sfx = SFX::ACCEPT);
   void Subscribe();
+  // Every amount of the bar and the rows, after a change of the number notation.
+  void ShowAmountsAgain();
   void ShowMoney(const BigInteger& amount);
   void ShowBoost(int32_t boostSeconds);
   void RefreshTabLocks();

@@ -16,7 +16,7 @@
 namespace {
 
 
-std::string Short(const BigInteger& value) { return BigIntegerFormatter::FormatWithSuffix(value); }
+std::string Short(const BigInteger& value) { return BigIntegerFormatter::Format(value); }
 
 static_assert(UserData::kMilestoneAfterLast == UIStatistic::kMilestones + 1, "the saved milestone range follows the tab");
 

@@ -11,7 +11,7 @@
 
 std::string UnlockStudio::PriceText(int32_t value) {
   if (value <= 0) return "<sprite=7> FREE";
-  return "<sprite=7> " + BigIntegerFormatter::FormatWithSuffix(BigInteger(value));
+  return "<sprite=7> " + BigIntegerFormatter::Format(BigInteger(value));
 }
 
 std::string UnlockStudio::StudioName(int32_t value) {
@@ -28,6 +28,10 @@ void UnlockStudio::Created() {
   if (close_) close_->onClick.AddListener([self] { if (self) self->Close(true); });
   if (unlock) unlock->onClick.AddListener([self] { if (self) self->Unlock(); });
   if (priceText) priceText->SetText(PriceText(price));
+  if (GameManager* gm = GameManager::Instance())
+    notation_ = gm->signals.notation.Subscribe([self] {
+      if (self && self->priceText) self->priceText->SetText(PriceText(self->price));
+    });
   const std::string name = StudioName(static_cast<int32_t>(type));
   if (studioName && !name.empty()) studioName->SetText(name);
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "roles/IFirstRunTutorial.h"
 #include "roles/ISoundEffects.h"
+#include "roles/Signal.h"
 
 class EnviBox;
 
@@ -57,4 +58,5 @@ class UnlockStudio : public engine::Component {
  private:
   engine::Transform* PricePanel() const;
   void StopTweens();
+  Subscription notation_;  // the price is written again in a new number notation
 };

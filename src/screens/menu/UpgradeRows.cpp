@@ -22,7 +22,7 @@ GameManager* Gm() { return GameManager::Instance(); }
 std::string UpgradeRows::LevelText(int32_t lvl) { return lvl >= kMaxLevel ? "MAX" : "Lvl " + std::to_string(lvl); }
 
 std::string UpgradeRows::PriceText(const BigInteger& price) {
-  return "<sprite index=7> " + BigIntegerFormatter::FormatWithSuffix(price);
+  return "<sprite index=7> " + BigIntegerFormatter::Format(price);
 }
 
 std::string UpgradeRows::IncomeText(const GameManager& gm, int32_t id) {
