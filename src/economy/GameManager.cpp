@@ -223,6 +223,12 @@ void GameManager::SettleOfflineTime() {
   if (out.isOfflineIncome) {
     isOfflineIncome = true;
     tempMoney_ = out.tempMoney;
+    offlineAway_ = out.away;
+    engine::Log::Info("GameManager: away for " + TimeAway::Span(out.away.seconds) + " (" +
+                      std::to_string(static_cast<int64_t>(out.away.seconds)) + " s), income counted for " +
+                      TimeAway::Span(out.away.countedSeconds) + " (" +
+                      std::to_string(static_cast<int64_t>(out.away.countedSeconds)) + " s): " +
+                      out.tempMoney.ToString() + " to collect");
   }
   SetFansTotal(out.fansTotal);
   if (in.boostTime > 0) SetBoostTime(out.boostTime);

@@ -12,6 +12,7 @@
 
 #include "economy/BigInteger.h"
 #include "economy/MoneyNotation.h"
+#include "economy/TimeAway.h"
 #include "common/SceneSingleton.h"
 #include "economy/UserData.h"
 #include "engine/core/EngineSystem.h"
@@ -89,6 +90,8 @@ class GameManager : public SceneSingleton<GameManager>, public engine::Applicati
 
   // Pending reward screens.
   const BigInteger& TempMoney() const { return tempMoney_; }
+  // The absence the last settlement paid for (all zero until one paid).
+  const TimeAway& OfflineAway() const { return offlineAway_; }
   void SetTempMoney(BigInteger value) { tempMoney_ = std::move(value); }
   int32_t TempExp() const { return tempExp_; }
   void SetTempExp(int32_t value) { tempExp_ = value; }
@@ -206,6 +209,7 @@ class GameManager : public SceneSingleton<GameManager>, public engine::Applicati
   bool Write(V UserData::*field, V value);  // false while no record is loaded
 
   BigInteger tempMoney_;
+  TimeAway offlineAway_;
   int32_t tempExp_ = 0;
   bool isSongLab_ = false;
   bool isMinigame_ = false;

@@ -13,6 +13,9 @@ OfflineSettlement::Result OfflineSettlement::Settle(const Input& in) {
     out.clockSetBack = true;
     away = 0;
   }
+  out.away.seconds = away;
+  out.away.countedSeconds = std::min(away, kCapSeconds);
+  out.away.capped = away > kCapSeconds;
   if (away > kThresholdSeconds) {
     const float seconds = static_cast<float>(std::min(away, kCapSeconds));
     const float rate = IncomeRules::OfflineRate(in.level);

@@ -7,6 +7,7 @@
 
 #include "economy/BigInteger.h"
 #include "economy/IncomeRules.h"
+#include "economy/TimeAway.h"
 
 class OfflineSettlement {
  public:
@@ -30,6 +31,7 @@ class OfflineSettlement {
     float fansTotal = 0;
     int32_t boostTime = 0;
     bool clockSetBack = false;  // the stamp lies in the future; the absence counted as zero
+    TimeAway away;              // the absence as it counted, for the screen and the log
   };
 
   static Result Settle(const Input& in);

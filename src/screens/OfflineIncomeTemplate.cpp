@@ -1,4 +1,5 @@
-// The welcome-back screen: a clock, the amount in gold, the double-with-an-ad and take buttons.
+// The welcome-back screen: a clock, how long the player was away, the amount in gold, the
+// double-with-an-ad and take buttons.
 #include "engine/text/IconSheet.h"
 #include "engine/ui/UiFactory.h"
 #include "screens/ScreenTemplates.h"
@@ -12,15 +13,18 @@ namespace ui = engine::ui;
 engine::GameObject* BuildOfflineIncome(engine::Scene& scene, engine::Transform* parent) {
   engine::GameObject& root = NewScreen(scene, parent, "OfflineIncome");
   Theme::Backdrop(root);
-  ui::Image* panel = Theme::Panel(root, "Panel", {0, 20}, {620, 780}, "Welcome back!");
+  ui::Image* panel = Theme::Panel(root, "Panel", {0, 10}, {620, 900}, "Welcome back!");
   engine::GameObject& p = panel->gameObject();
 
-  ui::CreateImage(p, "ClockDisc", Theme::accentSoft, {0, 180}, {190, 190}, 95)->raycastTarget = false;
-  Theme::Icon(p, "Clock", engine::icon::kClock, {0, 180}, 130, Theme::accent);
-  Theme::Label(p, "Message", "Your studio kept earning\nwhile you were away", Theme::fontBody, {0, 35}, {540, 100},
+  ui::CreateImage(p, "ClockDisc", Theme::accentSoft, {0, 230}, {170, 170}, 85)->raycastTarget = false;
+  Theme::Icon(p, "Clock", engine::icon::kClock, {0, 230}, 116, Theme::accent);
+  Theme::Label(p, "Message", "Your studio kept earning\nwhile you were away", Theme::fontBody, {0, 95}, {540, 100},
                Theme::textMuted);
+  // Filled when the screen opens: how long the player was gone and what of it counted.
+  Theme::Caption(p, "Away", "", Theme::fontBody, {0, 10}, {540, 48}, Theme::textDark, true);
+  Theme::Caption(p, "Counted", "", Theme::fontSmall, {0, -32}, {540, 38}, Theme::accent, true);
 
-  ui::Image* well = ui::CreateImage(p, "Well", Theme::panelInset, {0, -70}, {480, 110}, Theme::radiusSmall * 2);
+  ui::Image* well = ui::CreateImage(p, "Well", Theme::panelInset, {0, -125}, {480, 110}, Theme::radiusSmall * 2);
   well->raycastTarget = false;
   Theme::Icon(well->gameObject(), "Coin", engine::icon::kCoin, {-170, 0}, 72);
   ui::Text* earning = Theme::Label(well->gameObject(), "Earning", "$0", Theme::fontTitle + 8, {40, 0}, {360, 96},
@@ -29,14 +33,16 @@ engine::GameObject* BuildOfflineIncome(engine::Scene& scene, engine::Transform* 
   earning->bestFit = true;
   earning->maxSize = Theme::fontTitle + 8;
 
-  ui::Button* watch = Theme::ColoredButton(p, "WatchAds", "Double it!", {0, -200}, {420, 110}, Theme::ad,
+  ui::Button* watch = Theme::ColoredButton(p, "WatchAds", "Double it!", {0, -255}, {420, 110}, Theme::ad,
                                            engine::icon::kPlay);
-  ui::Button* close = Theme::SecondaryButton(p, "Close", "Collect", {0, -318}, {420, 96});
+  ui::Button* close = Theme::SecondaryButton(p, "Close", "Collect", {0, -373}, {420, 96});
 
   auto* screen = root.AddComponent<UIOfflineIncome>();
   screen->close_.Reset(close);
   screen->watchAds.Reset(watch);
   screen->earning.Reset(earning);
+  screen->away.Reset(p.Find("Away")->GetComponent<ui::Text>());
+  screen->counted.Reset(p.Find("Counted")->GetComponent<ui::Text>());
   engine::Ref<UIOfflineIncome> self(screen);
   close->onClick.AddListener([self] { if (self) self->Close(); });
   watch->onClick.AddListener([self] { if (self) self->WatchAds(); });

@@ -4,6 +4,7 @@
 #include "common/Chronos.h"
 #include "economy/GameManager.h"
 #include "engine/core/GameObject.h"
+#include "screens/ScreenTexts.h"
 #include "screens/UIManager.h"
 
 namespace {
@@ -12,7 +13,27 @@ std::string Dollars(const BigInteger& amount) {
   text += BigIntegerFormatter::Format(amount);
   return text;
 }
+ScreenTexts Texts() {
+  return ScreenTexts::Current("offline", {
+                                             {"awayFor", "You were away for {0}"},
+                                             {"countedFor", "income counted for {0}"},
+                                             {"days", "{0} d"},
+                                             {"hours", "{0} h"},
+                                             {"minutes", "{0} min"},
+                                         });
+}
+
 }  // namespace
+
+void UIOfflineIncome::ShowTimeAway(const TimeAway& timeAway) {
+  const ScreenTexts texts = Texts();
+  const TimeAway::Units units{texts["days"], texts["hours"], texts["minutes"]};
+  const bool known = timeAway.seconds > 0;
+  if (away) away->SetText(known ? texts.Format("awayFor", {TimeAway::Span(timeAway.seconds, units)}) : "");
+  if (counted)
+    counted->SetText(known && timeAway.capped ? texts.Format("countedFor", {TimeAway::Span(timeAway.countedSeconds, units)})
+                                              : "");
+}
 
 void UIOfflineIncome::EnableUI(const BigInteger& income) {
   gameObject().SetActive(true);
@@ -21,6 +42,7 @@ void UIOfflineIncome::EnableUI(const BigInteger& income) {
   if (close_) close_->interactable = true;
   if (watchAds) watchAds->interactable = true;
   if (earning) earning->SetText(Dollars(income));
+  if (GameManager* gm = GameManager::Instance()) ShowTimeAway(gm->OfflineAway());
 }
 
 void UIOfflineIncome::PlayClose() {

@@ -75,6 +75,29 @@ TEST_F(OfflineIncome, TheScreenShowsDollarAndTheShortForm) {
   EXPECT_EQ(Earning(), "$11.88M");
 }
 
+// The welcome-back screen's numbers and the log line say the same absence.
+TEST_F(OfflineIncome, TheTimeAwayIsKeptForTheScreenAndLoggedOnce) {
+  struct Case {
+    std::chrono::seconds away;
+    double counted;
+    bool capped;
+    const char* line;
+  };
+  const Case cases[] = {
+      {11520s, 7200, true, "away for 3 h 12 min (11520 s), income counted for 2 h (7200 s): 36000 to collect"},
+      {2700s, 2700, false, "away for 45 min (2700 s), income counted for 45 min (2700 s): 13500 to collect"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    host.Restart();
+    ReturnAfter(c.away, [](UserData& record) { record.upgradeVocal = 1; });
+    EXPECT_EQ(gm->OfflineAway().seconds, static_cast<double>(c.away.count()));
+    EXPECT_EQ(gm->OfflineAway().countedSeconds, c.counted);
+    EXPECT_EQ(gm->OfflineAway().capped, c.capped);
+    EXPECT_EQ(host.log().Count(engine::LogLevel::Info, c.line), 1);
+  }
+}
+
 TEST_F(OfflineIncome, AClockSetBackLeavesFansAndBoostAlone) {
   ReturnAfter(-3600s, [](UserData& record) {
     record.upgradeVocal = 3;

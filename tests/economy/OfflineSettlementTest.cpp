@@ -63,3 +63,14 @@ TEST(OfflineSettlement, AClockSetBackNeitherShrinksFansNorLengthensTheBoost) {
 }
 
 }  // namespace
+
+TEST(TimeAway, SpansSayTheTwoLargestWholeUnits) {
+  const std::pair<double, const char*> cases[] = {
+      {0, "0 min"},          {59, "0 min"},          {121, "2 min"},        {2700, "45 min"},
+      {3600, "1 h"},         {7199, "1 h 59 min"},   {11520, "3 h 12 min"}, {36000, "10 h"},
+      {86400, "1 d"},        {90000, "1 d 1 h"},     {-5, "0 min"},
+  };
+  for (const auto& [seconds, text] : cases) EXPECT_EQ(TimeAway::Span(seconds), text) << seconds;
+  const TimeAway::Units units{"{0} Tage", "{0} Std.", "{0} Min."};
+  EXPECT_EQ(TimeAway::Span(11520, units), "3 Std. 12 Min.");
+}

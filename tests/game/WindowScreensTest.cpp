@@ -21,6 +21,7 @@
 #include "engine/testing/WindowPixels.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiTestDriver.h"
 #include "game/StudioGame.h"
 #include "screens/UIManager.h"
@@ -69,6 +70,12 @@ class WindowGame : public engine::WindowHarness {
     const engine::Vec2 point = c[0] + (c[1] - c[0]) * at.x + (c[3] - c[0]) * at.y;
     return engine::ColourNear(At(shot, point), image->color, 10 / 255.0f) << " at " << path << " (" << point.x << ", "
                                                                            << point.y << ")";
+  }
+
+  std::string TextAt(const std::string& path) {
+    engine::GameObject* object = engine().scene().Find(path);
+    auto* text = object ? object->GetComponent<engine::ui::Text>() : nullptr;
+    return text ? text->text : "<missing " + path + ">";
   }
 
   bool Loaded() {
@@ -123,7 +130,8 @@ TEST_F(WindowScreensTest, ReturningPlayerSeesOfflineIncomeMenuSettingsAndLevelUp
     record.money = 12500;
     record.upgradeVocal = 6;
     record.upgradeGuitar = 2;
-    engine::ManualClock away(std::chrono::system_clock::now() - std::chrono::hours(1));
+    // Longer than the two hours the income counts, so the screen says both.
+    engine::ManualClock away(std::chrono::system_clock::now() - std::chrono::minutes(3 * 60 + 12));
     engine::SystemClock system;
     away.SetUtcOffset(system.UtcOffset(std::chrono::system_clock::now()));
     record.offlineTime = OfflineStamp::Now(away);
@@ -139,6 +147,8 @@ TEST_F(WindowScreensTest, ReturningPlayerSeesOfflineIncomeMenuSettingsAndLevelUp
   EXPECT_TRUE(engine::NotBlank(offline, kShowsSomething));
   EXPECT_TRUE(game.Shows(offline, "Canvas/OfflineIncome/Panel", {0.04f, 0.5f}));
   EXPECT_TRUE(game.Shows(offline, "Canvas/OfflineIncome/Panel/TitleBand", {0.06f, 0.5f}));
+  EXPECT_EQ(game.TextAt("Canvas/OfflineIncome/Panel/Away"), "You were away for 3 h 12 min");
+  EXPECT_EQ(game.TextAt("Canvas/OfflineIncome/Panel/Counted"), "income counted for 2 h");
 
   ASSERT_TRUE(engine::ui::TapUi(game.engine(), "Canvas/OfflineIncome/Panel/Close"));
   game.RunFor(1.0);

@@ -5,6 +5,7 @@
 
 #include "common/Vibration.h"
 #include "economy/BigIntegerFormatter.h"
+#include "economy/OfflineStamp.h"
 #include "engine/core/PlayerPrefs.h"
 
 namespace {
@@ -78,6 +79,32 @@ TEST_F(SmallScreensTest, WithoutAnAdTheScreenStaysAndBothButtonsWork) {
   std::string why;
   EXPECT_TRUE(engine::ui::WhyNotTappable(engine(), "Canvas/OfflineIncome/Panel/WatchAds").empty());
   EXPECT_TRUE(Tap("OfflineIncome/Panel/Close", &why)) << why;
+}
+
+TEST_F(SmallScreensTest, OfflineScreenSaysHowLongThePlayerWasAwayAndWhatCounted) {
+  struct Case {
+    std::chrono::seconds away;
+    const char* awayLine;
+    const char* countedLine;
+  };
+  const Case cases[] = {
+      {std::chrono::seconds(3 * 3600 + 12 * 60 + 30), "You were away for 3 h 12 min", "income counted for 2 h"},
+      {std::chrono::seconds(45 * 60), "You were away for 45 min", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.awayLine);
+    host.Restart();
+    SaveRecord([&](UserData& r) {
+      r.tutorial = false;
+      r.upgradeVocal = 1;
+      r.offlineTime = OfflineStamp::Now(host.clock());
+    });
+    host.clock().Advance(c.away);
+    Launch();
+    ASSERT_TRUE(host.RunUntil([this] { return Shown(ui->offlineIncome); }, 3.0));
+    EXPECT_EQ(TextAt("OfflineIncome/Panel/Away"), c.awayLine);
+    EXPECT_EQ(TextAt("OfflineIncome/Panel/Counted"), c.countedLine);
+  }
 }
 
 struct IntroCase {
