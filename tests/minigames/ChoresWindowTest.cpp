@@ -1,5 +1,5 @@
 // The room and office mini-games in a real window (the suite runs this under a virtual display):
-// each room half tidied, the desk mid-stamp, the calculator checking, the boards. Each picture must show something; they stay in the build folder as
+// each room half tidied, the desk mid-stamp, the calculator checking, the boards, the band and its focus on one musician. Each picture must show something; they stay in the build folder as
 // artefacts.
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <string>
 
 #include "MiniGameWindow.h"
+#include "minigames/band/BandGame.h"
 #include "minigames/office/AdBoard.h"
 #include "minigames/office/BoardsGame.h"
 #include "minigames/office/CalculatorGame.h"
@@ -75,6 +76,22 @@ TEST_F(ChoresWindowTest, DeskCalculatorAndBoards) {
   boards->Advertise(*boards->buttons[1]);
   w.RunFor(0.5);
   EXPECT_TRUE(w.Picture("boards_35"));
+  w.Home();
+}
+
+// The band with its buttons, and the camera at the drummer once a button sent it on its tour.
+TEST_F(ChoresWindowTest, BandAndItsFocusOnOneMusician) {
+  ChoresWindow w;
+  if (!w.ok()) GTEST_SKIP() << engine::WindowHarness::kNoWindow;
+  ASSERT_TRUE(w.RunUntil([&] { return w.InStudio(); }, 30));
+  ASSERT_TRUE(w.Start(36));
+  BandGame* band = w.Member<BandGame>(36);
+  ASSERT_NE(band, nullptr);
+  w.RunFor(0.5);
+  EXPECT_TRUE(w.Picture("band_36"));
+  band->DisableButton(0);
+  w.RunFor(1.0);
+  EXPECT_TRUE(w.Picture("band_36_focus"));
   w.Home();
 }
 

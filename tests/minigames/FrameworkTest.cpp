@@ -221,8 +221,9 @@ TEST_F(Framework, TheTimedStepsOfALeftSetDoNothing) {
 // leaving the player before a mini-game that nothing started.
 TEST_F(Framework, AHandOverToAMemberTheSetLacksEndsTheSetWithAWin) {
   LoadStudio();
-  B_MiniGame* set = SpawnUnchecked(31);
+  B_MiniGame* set = Play(31);
   ASSERT_NE(set, nullptr);
+  set->members.erase(36);  // as a set built without its band would be
   host.log().Clear();
   set->handOver->NextGame(31, 1);
   EXPECT_TRUE(host.log().Contains("has no target"));

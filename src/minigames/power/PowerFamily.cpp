@@ -5,7 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Canvas.h"
+#include "minigames/B_MiniGame.h"
 #include "minigames/MiniGameFamilies.h"
 #include "minigames/StationParts.h"
 #include "minigames/power/PowerMeterGame.h"
@@ -15,6 +19,7 @@ namespace {
 
 constexpr engine::Color kSkin = engine::Color::Hex(0xFFF3E0);
 constexpr engine::Color kStand = engine::Color::Hex(0x9E9E9E);
+constexpr const char* kCameraIdle = "Idle";  // holds nothing: the camera stays where it is
 
 PowerPiece* BuildPiece(engine::GameObject& station, const PowerMember& m, const PowerPieceSpec& spec, int32_t index) {
   engine::GameObject& o = StationParts::Child(station, Cat(m.pieceName, m.id, "_", index + 1), spec.position);
@@ -60,6 +65,23 @@ void AddBeat(engine::GameObject& station, PowerMeterGame& game, PowerBeat beat) 
   }
 }
 
+// The band's canvas (under the screens, hidden) and the animator on the set's camera, idle and
+// off until the band is reached.
+void AddBandWay(engine::GameObject& station, PowerMeterGame& game) {
+  engine::GameObject& canvas = StationParts::Child(station, Cat("Canvas", game.member->id), {});
+  canvas.AddComponent<engine::ui::Canvas>()->sortingOrder = -1;
+  canvas.SetActive(false);
+  game.mini31canvas.Reset(&canvas);
+  engine::Transform* root = station.transform().parent();
+  B_MiniGame* set = root ? root->gameObject().GetComponent<B_MiniGame>() : nullptr;
+  engine::Camera* camera = set ? set->cam.Get() : nullptr;
+  if (!camera) return;
+  auto* animator = camera->gameObject().AddComponent<engine::ui::Animator>();
+  animator->AddState(engine::ui::AnimationClip(kCameraIdle));
+  animator->SetEnabled(false);
+  game.camAnim.Reset(animator);
+}
+
 MiniGame* BuildStation(engine::GameObject& station, const PowerMember& m) {
   StationParts::AddBody(station, {m.bodyPosition, m.bodySize, m.bodyColor, m.bodyShape});
   auto* game = station.AddComponent<PowerMeterGame>();
@@ -71,6 +93,7 @@ MiniGame* BuildStation(engine::GameObject& station, const PowerMember& m) {
     game->vfxPosition.emplace_back(&anchor.transform());
   }
   AddBeat(station, *game, m.beat);
+  if (m.bandCanvas) AddBandWay(station, *game);
   return game;
 }
 

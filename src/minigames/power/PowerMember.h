@@ -41,6 +41,9 @@ struct PowerMember {
   engine::Vec3 bodyPosition, bodySize;
   engine::Color bodyColor;
   engine::PrimitiveType bodyShape = engine::PrimitiveType::Box;
+  // The band's way in (31): an extra canvas that is shown when the band follows, and an
+  // animator on the set's camera that the band's camera tour plays on.
+  bool bandCanvas = false;
   // The camera's view, relative to the station.
   engine::Vec3 camPos{0, 6, -7};
   engine::Vec3 camRot{40, 0, 0};

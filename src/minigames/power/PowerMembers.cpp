@@ -108,6 +108,7 @@ std::vector<PowerMember> Build() {
   m[4].camRot = {50, 0, 0};
 
   m[5] = Strings(31, 6, 0.55f, 0.3f, PowerSound::Guitar, {4, 0.4f, 5.6f}, Color::Hex(0xE79B4B));
+  m[5].bandCanvas = true;
   m[6] = Strings(32, 4, 0.75f, 0.4f, PowerSound::Bass, {3.8f, 0.4f, 5.6f}, Color::Hex(0x4F8FBF));
   return m;
 }

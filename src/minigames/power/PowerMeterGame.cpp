@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Animator.h"
 #include "minigames/InitialParameters.h"
 #include "minigames/MiniGameManager.h"
 #include "roles/IMusic.h"
@@ -133,4 +134,18 @@ void PowerMeterGame::Complete() {
   if (engine::AudioSource* loop = music.Get()) loop->Stop();
   if (Metronom* click = metronom.Get()) click->Stop();
   Finish();
+}
+
+void PowerMeterGame::BeforeHandOver(int32_t) {
+  if (engine::ui::Animator* a = camAnim.Get()) a->SetEnabled(false);
+}
+
+void PowerMeterGame::AfterHandOverShown(int32_t index) {
+  if (index != kToBand) return;
+  if (engine::ui::Animator* a = camAnim.Get()) a->SetEnabled(true);
+  if (engine::GameObject* canvas = mini31canvas.Get()) canvas->SetActive(true);
+}
+
+void PowerMeterGame::Relay(void (BandFocus::*focus)()) {
+  if (auto* band = dynamic_cast<BandFocus*>(mini36.Get())) (band->*focus)();
 }
