@@ -74,12 +74,13 @@ class MiniGameManager : public SceneSingleton<MiniGameManager>, public IMiniGame
   const SetCheckResult& Check(int32_t id) const;
   bool IsComplete(int32_t id) const { return Check(id).complete; }
   std::vector<int32_t> CompleteIds() const;
+  // Checks every set again, as Init does once: a template lost since is then held back.
+  void CheckSets();
 
  protected:
   void Awake() override;
 
  private:
-  void CheckSets();
   // Logs why and brings the studio back once the transition that brought us here is through.
   void ReturnToStudio(const std::string& why);
   engine::Routine WinRoutine(uint64_t serial);

@@ -231,6 +231,18 @@ TEST_F(Framework, AHandOverToAMemberTheSetLacksEndsTheSetWithAWin) {
   ASSERT_TRUE(RunUntil([&] { return ui()->currState == UISTATE::RESULT; }, 2));
 }
 
+// With every family built, every template can be played to its end, and start-up says so.
+TEST_F(Framework, EverySetIsCompleteAndTheStartUpCheckSaysSo) {
+  LoadStudio();
+  EXPECT_EQ(manager()->CompleteIds().size(), static_cast<size_t>(TOTAL_MINI_GAMES));
+  std::string all;
+  for (int32_t id = 1; id <= TOTAL_MINI_GAMES; ++id) {
+    if (id > 1) all += ' ';
+    all += std::to_string(id);
+  }
+  EXPECT_TRUE(host.log().Contains("complete sets: " + all));
+}
+
 TEST_F(Framework, TheCorrectEffectRemovesItself) {
   LoadStudio();
   B_MiniGame* set = Play(21);

@@ -130,13 +130,19 @@ class MiniGameTest : public testing::Test {
     return set;
   }
 
-  // Sets the check holds back now (families still to come build the rest), at most `most`.
+  // Sets the check holds back, at most `most`. With every family built there are none, so one
+  // template is dropped (as one that failed to load would be) and the sets are checked again.
   std::vector<int32_t> Incomplete(size_t most = 36) {
+    if (manager()->CompleteIds().size() == static_cast<size_t>(TOTAL_MINI_GAMES)) {
+      manager()->miniGames[static_cast<size_t>(kHeldBack - 1)] = {};
+      manager()->CheckSets();
+    }
     std::vector<int32_t> out;
     for (int32_t id = 1; id <= TOTAL_MINI_GAMES && out.size() < most; ++id)
       if (!manager()->IsComplete(id)) out.push_back(id);
     return out;
   }
+  static constexpr int32_t kHeldBack = 7;
 
   template <class T = MiniGame>
   T* Member(int32_t id) {
