@@ -1,7 +1,8 @@
 #pragma once
 // The whole game in a real window, as the window tests of the mini-games drive it: a returning
 // player with three rooms open, sets started as the studio starts them (or spawned as they stand
-// where the set check holds them back), and pictures that must show something.
+// where the set check holds them back), a finger on the window, and pictures that must show
+// something.
 #include <string>
 
 #include "economy/GameManager.h"
@@ -77,23 +78,31 @@ class MiniGameWindowBase : public engine::WindowHarness {
     return dynamic_cast<T*>(manager()->currentMiniGame->Member(id));
   }
   bool Picture(const std::string& name) { return engine::NotBlank(Screenshot(name), kShowsSomething); }
-  // A finger on the window: down on one object, carried over another, and (optionally) let go.
-  engine::Vec2 At(const engine::Transform& t) {
-    const engine::Vec3 p = engine::Camera::main()->WorldToScreenPoint(t.position());
+
+  engine::Vec2 At(engine::Vec3 world) {
+    const engine::Vec3 p = engine::Camera::main()->WorldToScreenPoint(world);
     return {p.x, p.y};
   }
+  engine::Vec2 At(const engine::Transform& t) { return At(t.position()); }
   engine::Input& Finger() { return engine::Platform::Of(engine())->input(); }
-  void Carry(const engine::Transform& from, const engine::Transform& over, bool letGo) {
-    Finger().PointerDown(0, At(from));
+  // Down at `a`, carried to `b` a frame a move, then let go there or kept down.
+  void Stroke(engine::Vec2 a, engine::Vec2 b, int moves, bool letGo) {
+    Finger().PointerDown(0, a);
     Step(1);
-    const engine::Vec2 a = At(from), b = At(over);
-    for (int i = 1; i <= 10; ++i) {
-      Finger().PointerMove(0, a + (b - a) * (static_cast<float>(i) / 10));
+    for (int i = 1; i <= moves; ++i) {
+      Finger().PointerMove(0, a + (b - a) * (static_cast<float>(i) / static_cast<float>(moves)));
       Step(1);
     }
-    Step(2);
     if (!letGo) return;
     Finger().PointerUp(0, b);
+    Step(1);
+  }
+  // Down on one object, carried over another, and (optionally) let go.
+  void Carry(const engine::Transform& from, const engine::Transform& over, bool letGo) {
+    Stroke(At(from), At(over), 10, false);
+    Step(2);
+    if (!letGo) return;
+    Finger().PointerUp(0, At(over));
     Step(2);
   }
 };

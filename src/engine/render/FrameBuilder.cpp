@@ -105,7 +105,8 @@ void FrameBuilder::AddLight(RenderFrame& frame) const {
 void FrameBuilder::AddMeshes(const Camera&, RenderFrame& frame) const {
   for (const MeshRenderer* r : ComponentRegistry<MeshRenderer>::All()) {
     if (!Draws(r)) continue;
-    MeshDraw draw{r->primitive, r->transform().localToWorld(), r->material.color, r->material.emission};
+    MeshDraw draw{r->primitive, r->transform().localToWorld(), r->material.color, r->material.emission,
+                  r->material.texture};
     (draw.color.a < 1.0f ? frame.transparent : frame.opaque).push_back(draw);
   }
   GroupByPrimitive(frame.opaque);

@@ -239,6 +239,29 @@ bool GlDevice::UpdateTexture(TextureId id, const Image& image) {
   return true;
 }
 
+bool GlDevice::UpdateTextureRegion(TextureId id, const Image& image, ImageRect rect) {
+  auto it = textures_.find(id);
+  if (it == textures_.end() || !ValidImage(image) || it->second.width != image.width ||
+      it->second.height != image.height || !rect.Inside(image))
+    return false;
+  if (rect.empty()) return true;
+  glBindTexture(GL_TEXTURE_2D, it->second.id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  // Rows of the whole picture are read, from the region's first pixel on.
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, image.width);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, rect.x, rect.y, rect.width, rect.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                  image.Pixel(rect.x, rect.y));
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  return true;
+}
+
+void GlDevice::ReleaseTexture(TextureId id) {
+  auto it = textures_.find(id);
+  if (it == textures_.end()) return;
+  glDeleteTextures(1, &it->second.id);
+  textures_.erase(it);
+}
+
 GlDevice::Name GlDevice::TextureName(TextureId id) const {
   auto it = textures_.find(id);
   return it == textures_.end() ? white_.id : it->second.id;
@@ -365,6 +388,8 @@ void GlDevice::DrawMeshes(const RenderFrame& frame, const std::vector<MeshDraw>&
   glUniform3f(mesh_.Uniform("uLightColor"), light.r * frame.lightIntensity, light.g * frame.lightIntensity,
               light.b * frame.lightIntensity);
   SetColor3(mesh_.Uniform("uAmbient"), frame.ambient);
+  glUniform1i(mesh_.Uniform("uTexture"), 0);
+  glActiveTexture(GL_TEXTURE0);
   const Mat4 viewProjection = frame.projection * frame.view;
   meshInstances_.clear();
   meshInstances_.reserve(draws.size() * kInstanceFloats);
@@ -380,8 +405,11 @@ void GlDevice::DrawMeshes(const RenderFrame& frame, const std::vector<MeshDraw>&
   Stream(GL_ARRAY_BUFFER, meshInstances_.size() * sizeof(float), meshInstances_.data(), meshInstanceBytes_);
   for (size_t first = 0; first < draws.size();) {
     size_t end = first + 1;
-    while (end < draws.size() && draws[end].primitive == draws[first].primitive) ++end;
+    while (end < draws.size() && draws[end].primitive == draws[first].primitive &&
+           draws[end].texture == draws[first].texture)
+      ++end;
     const auto index = static_cast<size_t>(draws[first].primitive);
+    glBindTexture(GL_TEXTURE_2D, TextureName(draws[first].texture));
     glBindVertexArray(meshVao_[index]);
     PointInstances(first * kInstanceFloats * sizeof(float));
     glDrawArraysInstanced(GL_TRIANGLES, 0, meshVertexCount_[index], static_cast<GLsizei>(end - first));

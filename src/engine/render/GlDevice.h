@@ -23,6 +23,8 @@ class GlDevice final : public RenderDevice {
   bool headless() const override { return false; }
   TextureId CreateTexture(const Image& image) override;
   bool UpdateTexture(TextureId id, const Image& image) override;
+  bool UpdateTextureRegion(TextureId id, const Image& image, ImageRect rect) override;
+  void ReleaseTexture(TextureId id) override;
   void DrawFrame(const RenderFrame& frame) override;
   std::optional<Image> CaptureFrame() override;
 

@@ -35,8 +35,8 @@ void main() {
 }
 )";
 
-// One draw per run of the same mesh: each instance brings its own transform, normal matrix and
-// material.
+// One draw per run of the same mesh and texture: each instance brings its own transform, normal
+// matrix and material. The texture is laid onto the local XZ plane.
 const char* const kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -45,10 +45,12 @@ layout(location = 6) in mat3 aNormalMatrix;   // locations 6-8
 layout(location = 9) in vec4 aColor;
 layout(location = 10) in vec3 aEmission;
 out vec3 vNormal;
+out vec2 vUv;
 flat out vec4 vColor;
 flat out vec3 vEmission;
 void main() {
   vNormal = aNormalMatrix * aNormal;
+  vUv = aPosition.xz + 0.5;
   vColor = aColor;
   vEmission = aEmission;
   gl_Position = aMvp * vec4(aPosition, 1.0);
@@ -57,16 +59,19 @@ void main() {
 
 const char* const kMeshFragment = R"(#version 330 core
 in vec3 vNormal;
+in vec2 vUv;
 flat in vec4 vColor;
 flat in vec3 vEmission;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+uniform sampler2D uTexture;   // plain white for a shape without a picture
 out vec4 outColor;
 void main() {
+  vec4 base = vColor * texture(uTexture, vUv);
   float lit = max(dot(normalize(vNormal), -uLightDirection), 0.0);
-  vec3 c = vColor.rgb * (uAmbient + uLightColor * lit) + vEmission;
-  outColor = vec4(min(c, vec3(1.0)), vColor.a);
+  vec3 c = base.rgb * (uAmbient + uLightColor * lit) + vEmission;
+  outColor = vec4(min(c, vec3(1.0)), base.a);
 }
 )";
 

@@ -27,4 +27,13 @@ struct Image {
   bool empty() const { return width <= 0 || height <= 0; }
 };
 
+// A rectangle of an image's pixels, x to the right and y down its rows.
+struct ImageRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool empty() const { return width <= 0 || height <= 0; }
+  bool Inside(const Image& image) const {
+    return x >= 0 && y >= 0 && width >= 0 && height >= 0 && x + width <= image.width && y + height <= image.height;
+  }
+};
+
 }  // namespace engine

@@ -15,6 +15,15 @@ bool NullRenderDevice::UpdateTexture(TextureId id, const Image& image) {
   return true;
 }
 
+bool NullRenderDevice::UpdateTextureRegion(TextureId id, const Image& image, ImageRect rect) {
+  auto it = textures_.find(id);
+  if (it == textures_.end() || image.width != it->second.width || image.height != it->second.height ||
+      !rect.Inside(image))
+    return false;
+  regionPixels_ += static_cast<int64_t>(rect.width) * rect.height;
+  return true;
+}
+
 void NullRenderDevice::DrawFrame(const RenderFrame&) { ++framesDrawn_; }
 
 const NullRenderDevice::TextureSize* NullRenderDevice::texture(TextureId id) const {

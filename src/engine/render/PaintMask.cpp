@@ -17,6 +17,25 @@ void PaintMask::Reset() {
   tileClean_.assign(static_cast<size_t>(tiles_) * tiles_, 0);
   dirty_ = texelCount();
   ++version_;
+  MarkChanged(0, 0, width_ - 1, height_ - 1);
+}
+
+void PaintMask::MarkChanged(int x0, int y0, int x1, int y1) {
+  if (changedX1_ < changedX0_) {
+    changedX0_ = x0, changedY0_ = y0, changedX1_ = x1, changedY1_ = y1;
+    return;
+  }
+  changedX0_ = std::min(changedX0_, x0);
+  changedY0_ = std::min(changedY0_, y0);
+  changedX1_ = std::max(changedX1_, x1);
+  changedY1_ = std::max(changedY1_, y1);
+}
+
+ImageRect PaintMask::TakeChanged() {
+  if (changedX1_ < changedX0_) return {};
+  const ImageRect rect{changedX0_, changedY0_, changedX1_ - changedX0_ + 1, changedY1_ - changedY0_ + 1};
+  changedX1_ = changedX0_ - 1;
+  return rect;
 }
 
 int64_t PaintMask::Paint(Vec2 uv, float radius) {
@@ -30,6 +49,7 @@ int64_t PaintMask::Paint(Vec2 uv, float radius) {
   const float r2 = radius * radius;
   const int tileW = width_ / tiles_, tileH = height_ / tiles_;
   int64_t turned = 0;
+  int tx0 = x1 + 1, ty0 = y1 + 1, tx1 = -1, ty1 = -1;  // what this dab turned
   for (int y = y0; y <= y1; ++y) {
     const float dy = static_cast<float>(y) + 0.5f - cy;
     for (int x = x0; x <= x1; ++x) {
@@ -39,11 +59,13 @@ int64_t PaintMask::Paint(Vec2 uv, float radius) {
       texel = 1;
       ++tileClean_[static_cast<size_t>(y / tileH) * tiles_ + x / tileW];
       ++turned;
+      tx0 = std::min(tx0, x), tx1 = std::max(tx1, x), ty0 = std::min(ty0, y), ty1 = std::max(ty1, y);
     }
   }
   if (turned) {
     dirty_ -= turned;
     ++version_;
+    MarkChanged(tx0, ty0, tx1, ty1);
   }
   return turned;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/Image.h"
 
 namespace engine {
 
@@ -35,15 +36,20 @@ class PaintMask {
   float TileClean(int tx, int ty) const;
   // Bumped whenever a texel turns, so a view redraws only after a change.
   uint64_t version() const { return version_; }
+  // The smallest rectangle holding every texel turned (or reset) since the last call, which
+  // starts the next one empty: what a view of the mask has to draw again.
+  ImageRect TakeChanged();
 
  private:
   size_t Index(int x, int y) const { return static_cast<size_t>(y) * width_ + x; }
+  void MarkChanged(int x0, int y0, int x1, int y1);  // inclusive texel bounds
 
   int width_, height_, tiles_;
   std::vector<uint8_t> clean_;
   std::vector<int32_t> tileClean_;
   int64_t dirty_ = 0;
   uint64_t version_ = 0;
+  int changedX0_ = 0, changedY0_ = 0, changedX1_ = -1, changedY1_ = -1;  // inclusive; empty when x1 < x0
 };
 
 }  // namespace engine

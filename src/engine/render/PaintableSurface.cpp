@@ -1,43 +1,41 @@
 #include "engine/render/PaintableSurface.h"
 
-#include <string>
-
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
 
 namespace {
 
-Color Blend(Color a, Color b, float t) {
-  return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
-}
+// Just above the box's top face, so the picture is not lost in the face it lies on.
+constexpr float kAboveTop = 0.505f;
 
 }  // namespace
 
-void PaintableSurface::Setup(int width, int height, Color dirty, Color clean, int tiles) {
-  mask_ = std::make_unique<PaintMask>(width, height, tiles);
+void PaintableSurface::Setup(int width, int height, Color dirty, Color clean) {
+  mask_ = std::make_unique<PaintMask>(width, height, 1);
   dirtyColor = dirty;
   cleanColor = clean;
   showClean_ = false;
   stroking_ = false;
-  for (Ref<MeshRenderer>& tile : tiles_)
-    if (MeshRenderer* r = tile.Get()) r->gameObject().Destroy();
-  tiles_.clear();
-  const float side = 1.0f / static_cast<float>(tiles);
-  for (int ty = 0; ty < tiles; ++ty)
-    for (int tx = 0; tx < tiles; ++tx) {
-      GameObject* o = gameObject().scene().CreateObject(
-          "Tile" + std::to_string(tx) + "_" + std::to_string(ty), &transform());
-      o->transform().SetLocalPosition({-0.5f + side * (static_cast<float>(tx) + 0.5f), 0.505f,
-                                       -0.5f + side * (static_cast<float>(ty) + 0.5f)});
-      o->transform().SetLocalScale({side, 0.01f, side});
-      tiles_.emplace_back(o->AddComponent<MeshRenderer>(PrimitiveType::Box, dirty));
-    }
-  drawnVersion_ = mask_->version() - 1;
-  Redraw();
+  mask_->TakeChanged();  // the picture below starts as the fresh mask is
+  look_ = Image(width, height);
+  look_.Fill(dirty);
+  RenderSystem* render = engine().Get<RenderSystem>();
+  if (render) {
+    render->ReleaseTexture(texture_);
+    texture_ = render->CreateTexture(look_);
+  }
+  if (!view_) {
+    GameObject* o = gameObject().scene().CreateObject("Paint", &transform());
+    o->transform().SetLocalPosition({0, kAboveTop, 0});
+    view_.Reset(o->AddComponent<MeshRenderer>(PrimitiveType::Plane, Color::White()));
+  }
+  view_->material.texture = texture_;
 }
 
 int64_t PaintableSurface::PaintTo(Vec2 uv, float radius) {
@@ -49,25 +47,32 @@ int64_t PaintableSurface::PaintTo(Vec2 uv, float radius) {
 }
 
 void PaintableSurface::ShowClean() {
+  if (!mask_) return;
   showClean_ = true;
-  if (mask_) drawnVersion_ = mask_->version() - 1;
-  Redraw();
-}
-
-Color PaintableSurface::TileColor(int tx, int ty) const {
-  if (showClean_ || !mask_) return cleanColor;
-  return Blend(dirtyColor, cleanColor, mask_->TileClean(tx, ty));
+  mask_->TakeChanged();
+  look_.Fill(cleanColor);
+  Upload({0, 0, look_.width, look_.height});
 }
 
 void PaintableSurface::LateUpdate() { Redraw(); }
 
+void PaintableSurface::OnDestroy() {
+  if (RenderSystem* render = engine().Get<RenderSystem>()) render->ReleaseTexture(texture_);
+  texture_ = 0;
+}
+
 void PaintableSurface::Redraw() {
-  if (!mask_ || mask_->version() == drawnVersion_) return;
-  drawnVersion_ = mask_->version();
-  const int n = mask_->tiles();
-  for (int ty = 0; ty < n; ++ty)
-    for (int tx = 0; tx < n; ++tx)
-      if (MeshRenderer* r = tiles_[static_cast<size_t>(ty) * n + tx].Get()) r->SetColor(TileColor(tx, ty));
+  if (!mask_) return;
+  const ImageRect rect = mask_->TakeChanged();
+  if (rect.empty() || showClean_) return;
+  for (int y = rect.y; y < rect.y + rect.height; ++y)
+    for (int x = rect.x; x < rect.x + rect.width; ++x) look_.Set(x, y, mask_->IsClean(x, y) ? cleanColor : dirtyColor);
+  Upload(rect);
+}
+
+void PaintableSurface::Upload(ImageRect rect) {
+  RenderSystem* render = engine().Get<RenderSystem>();
+  if (render && texture_ != 0) render->UpdateTextureRegion(texture_, look_, rect);
 }
 
 }  // namespace engine

@@ -1,15 +1,18 @@
 #pragma once
 // A surface that can be painted clean: it owns a PaintMask and shows it on the top face of its
 // object (a unit box scaled to size, whose top face the box collider's texture coordinate
-// spans: u along local x, v along local z). The mask is shown as a grid of tiles, each blended
-// from the dirty look to the clean one by its clean share, and redrawn only after a change.
+// spans: u along local x, v along local z). The mask is drawn as a texture, one texel per mask
+// texel in the dirty or the clean look; after a stroke only the rectangle it changed is
+// uploaded again.
+#include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/render/Image.h"
 #include "engine/render/PaintMask.h"
+#include "engine/render/TextureId.h"
 
 namespace engine {
 
@@ -17,8 +20,8 @@ class MeshRenderer;
 
 class PaintableSurface : public Component {
  public:
-  // Makes the mask and its tiles; calling it again starts over.
-  void Setup(int width, int height, Color dirty, Color clean, int tiles = 16);
+  // Makes the mask and its texture, all dirty; calling it again starts over.
+  void Setup(int width, int height, Color dirty, Color clean);
 
   PaintMask* mask() { return mask_.get(); }
   const PaintMask* mask() const { return mask_.get(); }
@@ -30,20 +33,26 @@ class PaintableSurface : public Component {
   void EndStroke() { stroking_ = false; }
   // Shows the clean look everywhere without touching the count.
   void ShowClean();
-  // The look of tile (tx, ty) as it is drawn now.
-  Color TileColor(int tx, int ty) const;
+
+  // The picture the texture shows (rows along v, columns along u), and the texture.
+  const Image& look() const { return look_; }
+  TextureId texture() const { return texture_; }
 
   Color dirtyColor, cleanColor;
 
  protected:
   void LateUpdate() override;
+  void OnDestroy() override;
 
  private:
+  // Brings the picture and the texture up to the mask where it changed.
   void Redraw();
+  void Upload(ImageRect rect);
 
   std::unique_ptr<PaintMask> mask_;
-  std::vector<Ref<MeshRenderer>> tiles_;
-  uint64_t drawnVersion_ = 0;
+  Image look_;
+  TextureId texture_ = 0;
+  Ref<MeshRenderer> view_;
   bool stroking_ = false;
   bool showClean_ = false;
   Vec2 last_;

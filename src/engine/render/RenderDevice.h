@@ -15,6 +15,10 @@ class RenderDevice {
   // Ids start at 1; 0 is the built-in plain white texture.
   virtual TextureId CreateTexture(const Image& image) = 0;
   virtual bool UpdateTexture(TextureId id, const Image& image) = 0;
+  // Uploads only `rect` of `image`, which has the texture's size; false when it has not or the
+  // rectangle lies outside it.
+  virtual bool UpdateTextureRegion(TextureId id, const Image& image, ImageRect rect) = 0;
+  virtual void ReleaseTexture(TextureId id) = 0;
   virtual void DrawFrame(const RenderFrame& frame) = 0;
   // The last frame drawn, rows top to bottom; nothing when there is none to read.
   virtual std::optional<Image> CaptureFrame() = 0;

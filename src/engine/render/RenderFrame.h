@@ -14,6 +14,7 @@ struct MeshDraw {
   Mat4 model;
   Color color;
   Color emission;
+  TextureId texture = 0;  // see Material::texture
 };
 
 // Lines and particles: unlit, already camera-facing, as triangles in world space.

@@ -64,6 +64,20 @@ bool RenderSystem::UpdateTexture(TextureId id, const Image& image) {
   return true;
 }
 
+bool RenderSystem::UpdateTextureRegion(TextureId id, const Image& image, ImageRect rect) {
+  if (rect.empty()) return true;
+  if (!device_->UpdateTextureRegion(id, image, rect)) {
+    Log::Warning("UpdateTextureRegion: no texture " + std::to_string(id) + " of that size, or the region lies outside it");
+    return false;
+  }
+  ++stats_.textureUpdates;
+  return true;
+}
+
+void RenderSystem::ReleaseTexture(TextureId id) {
+  if (id != 0) device_->ReleaseTexture(id);
+}
+
 void RenderSystem::SetQuality(int quality) { quality_ = std::clamp(quality, 0, 2); }
 
 std::optional<Image> RenderSystem::CaptureFrame() { return device_->CaptureFrame(); }

@@ -32,6 +32,10 @@ class RenderSystem final : public EngineSystem {
   UiDrawList& uiDrawList() { return ui_; }
   TextureId CreateTexture(const Image& image);
   bool UpdateTexture(TextureId id, const Image& image);  // false and a warning for unknown ids
+  // Only `rect` of `image` (the texture's size) goes up: a picture that changes in small
+  // places, such as a painted mask, costs what changed. False and a warning when refused.
+  bool UpdateTextureRegion(TextureId id, const Image& image, ImageRect rect);
+  void ReleaseTexture(TextureId id);
 
   void SetQuality(int quality);  // clamped to 0..2
   int quality() const { return quality_; }

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/TextureId.h"
 
 namespace engine {
 
-using TextureId = uint32_t;  // 0: plain white
 
 struct Rect {
   float x = 0, y = 0, width = 0, height = 0;
