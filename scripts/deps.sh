@@ -7,6 +7,7 @@ packages=(
   libsdl2-dev libglew-dev libfreetype-dev fonts-dejavu-core libpng-dev
   libbullet-dev libsndfile1-dev libcurl4-openssl-dev
   nlohmann-json3-dev libboost-dev libcpp-httplib-dev
+  libplplot-dev plplot-driver-cairo
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri
   clang libclang-rt-14-dev

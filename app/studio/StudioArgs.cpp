@@ -138,7 +138,8 @@ std::string StudioArgs::Usage() {
   return "usage: studio [--headless] [--data-dir DIR] [--seed N] [--frames N [--screenshot FILE]]\n"
          "              [--width W --height H] [--script FILE] [--list-ui] [--list-minigames]\n"
          "              [--clock-start YYYY-MM-DDTHH:MM:SSZ|saved] [--stem-base http://HOST:PORT]\n"
-         "              [--monkey SECONDS] [--stats FILE]\n";
+         "              [--monkey SECONDS] [--stats FILE]\n"
+         "       studio sim --hours H [--strategy greedy|save|idle] [--seed N] [--out DIR]\n";
 }
 
 std::filesystem::path StudioArgs::DataDir() const {

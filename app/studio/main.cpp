@@ -12,6 +12,7 @@
 #include "engine/ui/FrameStatsSystem.h"
 #include "game/StudioLauncher.h"
 #include "minigames/MiniGameListing.h"
+#include "sim/SimCommand.h"
 
 namespace {
 
@@ -78,6 +79,9 @@ int RunGame(const StudioArgs& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 2 && std::string(argv[1]) == "sim")
+    return sim::SimCommand::Run(std::vector<std::string>(argv + 2, argv + argc), StudioLauncher::AssetDir(), std::cout,
+                                std::cerr);
   StudioArgs args;
   std::string error;
   if (!args.Parse(std::vector<std::string>(argv + 1, argv + argc), error)) {

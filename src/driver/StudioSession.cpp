@@ -67,9 +67,11 @@ void StudioSession::Launch(const std::function<std::unique_ptr<ScriptClock>(bool
   });
 }
 
-void StudioSession::StepFrame() {
-  launcher_.StepFrame(kFrameSeconds);
-  clock_->FrameElapsed(std::chrono::duration<double>(kFrameSeconds));
+void StudioSession::StepFrame() { StepFrame(kFrameSeconds); }
+
+void StudioSession::StepFrame(double seconds) {
+  launcher_.StepFrame(seconds);
+  clock_->FrameElapsed(std::chrono::duration<double>(seconds));
 }
 
 void StudioSession::AdvanceClock(std::chrono::duration<double> offset) { clock_->Advance(offset); }

@@ -32,6 +32,9 @@ class StudioSession final : public GameSession {
 
   engine::Engine& engine() override { return launcher_.engine(); }
   void StepFrame() override;
+  // One frame of `seconds` of game time, the wall clock moving with it (the economy simulator
+  // steps whole payout intervals at once).
+  void StepFrame(double seconds);
   void AdvanceClock(std::chrono::duration<double> offset) override;
   void Restart() override;
   clients::EventLog::Mark launchEvents() const override { return launchEvents_; }

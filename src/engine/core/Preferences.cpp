@@ -298,6 +298,14 @@ Preferences::~Preferences() = default;
 // The copy is the only work the caller's thread does; turning it into text and putting it on
 // disk happen on the writer thread, which keeps the newest copy when several wait.
 void Preferences::Save() {
+  if (held_) {
+    dirty_ = true;
+    return;
+  }
+  Submit();
+}
+
+void Preferences::Submit() {
   if (!writer_) writer_ = std::make_unique<PreferencesWriter>();
   auto snapshot = std::make_shared<const Values>(values_);
   dirty_ = false;
@@ -311,7 +319,7 @@ void Preferences::Save() {
 bool Preferences::WaitForSaves() { return !writer_ || writer_->Wait(); }
 
 bool Preferences::Flush() {
-  Save();
+  Submit();
   return WaitForSaves();
 }
 

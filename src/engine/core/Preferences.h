@@ -45,6 +45,11 @@ class Preferences {
   // newest copy it holds (older ones still waiting are dropped). A failed write is logged and
   // leaves the store dirty.
   void Save();
+  // While held, Save only marks the store dirty and nothing goes to the writer until a Flush:
+  // a run that changes the store thousands of times a second (the economy simulator) writes it
+  // once at its end instead of serialising it on every change.
+  void HoldSaves(bool held) { held_ = held; }
+  bool savesHeld() const { return held_; }
   // Until every save handed over is on disk; false when the last write failed.
   bool WaitForSaves();
   // Save and wait: returns false (and logs) when the write failed; the old file is then untouched.
@@ -56,6 +61,7 @@ class Preferences {
   using Value = std::variant<int, float, std::string>;
   using Values = std::map<std::string, Value>;
   void Read();
+  void Submit();
   static std::string Serialize(const Values& values);
   // Temporary file, sync, rename, sync of the folder. Runs on the writer thread only (the
   // temporary name it may move to is its own state).
@@ -72,6 +78,7 @@ class Preferences {
   std::filesystem::path temp_;
   Values values_;
   bool dirty_ = false;
+  bool held_ = false;
   std::atomic<bool> writeFailed_{false};
   // Last: it goes first, finishing its writes while what they use is still here.
   std::unique_ptr<PreferencesWriter> writer_;

@@ -61,8 +61,14 @@ void WorkerPool::Work() {
       lock.unlock();
       malloc_trim(0);
       lock.lock();
+      idle_.notify_all();
     }
   }
+}
+
+void WorkerPool::WaitIdle() {
+  std::unique_lock lock(mutex_);
+  idle_.wait(lock, [this] { return jobs_.empty() && busy_ == 0; });
 }
 
 }  // namespace engine

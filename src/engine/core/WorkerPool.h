@@ -33,12 +33,16 @@ class WorkerPool {
     return result;
   }
   int threads() const { return static_cast<int>(threads_.size()); }
+  // Until every job handed over so far has run: a run that must not depend on how fast the
+  // machine's threads are (the economy simulator) waits here before each frame it loads in.
+  void WaitIdle();
 
  private:
   void Push(std::function<void()> job);
   void Work();
   std::mutex mutex_;
   std::condition_variable wake_;
+  std::condition_variable idle_;
   std::deque<std::function<void()>> jobs_;
   int busy_ = 0;  // jobs running now
   bool stop_ = false;

@@ -57,6 +57,24 @@ TEST_F(PreferencesFile, EveryTypeRoundTripsThroughTheFile) {
   for (const std::string& k : oddKeys) EXPECT_EQ(p.GetString(k, "?"), "value of " + k);
 }
 
+// Held saves leave the file as it was until the one flush, which writes the newest values.
+TEST_F(PreferencesFile, HeldSavesReachTheFileOnlyWithTheFlush) {
+  store().SetInt("n", 1);
+  ASSERT_TRUE(store().Flush());
+  const std::string before = ReadFile(store().file());
+  store().HoldSaves(true);
+  for (int i = 2; i <= 50; ++i) {
+    store().SetInt("n", i);
+    store().Save();
+  }
+  ASSERT_TRUE(store().WaitForSaves());
+  EXPECT_EQ(ReadFile(store().file()), before);
+  EXPECT_TRUE(store().dirty());
+  ASSERT_TRUE(store().Flush());
+  EXPECT_FALSE(store().dirty());
+  EXPECT_EQ(Reopen().GetInt("n"), 50);
+}
+
 TEST_F(PreferencesFile, KeyOfAnotherTypeReadsAsTheDefault) {
   store().SetInt("i", 5);
   store().SetFloat("f", 1.5f);

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <thread>
 #include <vector>
 
 #include "engine/core/WorkerPool.h"
@@ -35,6 +36,22 @@ TEST(WorkerPool, RunsEveryJobOnceOnAtMostItsThreads) {
     if (i == 7) continue;
     EXPECT_EQ(results[static_cast<size_t>(i)].get(), i * i);
   }
+}
+
+// Slow jobs still running are waited for as well as those queued.
+TEST(WorkerPool, WaitIdleReturnsOnceEveryJobHasRun) {
+  engine::WorkerPool pool(2);
+  std::atomic<int> done{0};
+  std::vector<std::future<void>> results;
+  for (int i = 0; i < 6; ++i)
+    results.push_back(pool.Run([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      ++done;
+    }));
+  pool.WaitIdle();
+  EXPECT_EQ(done, 6);
+  for (auto& r : results) EXPECT_EQ(r.wait_for(std::chrono::seconds(0)), std::future_status::ready);
+  pool.WaitIdle();  // nothing handed over: at once
 }
 
 TEST(WorkerPool, WithoutThreadsAJobRunsAtOnce) {
