@@ -1,7 +1,11 @@
 // A bot that throws as a player would: swipes from the ball in hand, nothing else. It looks for
 // a throw that lands from a small fixed list and keeps using what scored, misses on purpose
-// now and then, and stops at the sixth hit, where the set hands over.
+// now and then, and stops at the sixth hit, where the set hands over; it then taps the rooms
+// behind tidy, as the room family's players do, until the result.
 #include "ThrowingFixture.h"
+#include "driver/WorldInspector.h"
+#include "minigames/rooms/TidyGame.h"
+#include "minigames/rooms/TidyObject.h"
 
 namespace minigames_test {
 namespace {
@@ -20,7 +24,7 @@ std::vector<Throw> Candidates() {
   return out;
 }
 
-TEST_F(ThrowingTest, BotThrowsSixIntoTheBinsWithMissesBetweenAndTheSetHandsOver) {
+TEST_F(ThrowingTest, BotThrowsSixIntoTheBinsWithMissesBetweenThenTidiesTheRooms) {
   LoadStudio();
   ThrowingGame* game = StartThrowing();
   ASSERT_NE(game, nullptr);
@@ -45,9 +49,19 @@ TEST_F(ThrowingTest, BotThrowsSixIntoTheBinsWithMissesBetweenAndTheSetHandsOver)
   EXPECT_GT(misses, 0);
   EXPECT_FALSE(game->isPlayThis);
   EXPECT_FLOAT_EQ(gameplay()->progressTargetValue, 1);
-  // The rooms behind it go on; without them the set ends with its win.
-  if (manager()->IsComplete(6)) EXPECT_EQ(manager()->miniGame, 28);
-  else EXPECT_TRUE(RunUntil([&] { return ui()->currState == UISTATE::RESULT; }, 3));
+  ASSERT_TRUE(manager()->IsComplete(6));
+  EXPECT_EQ(manager()->miniGame, 28);
+  for (int32_t room : {28, 30}) {
+    ASSERT_TRUE(RunUntil([&] { return manager()->miniGame == room && !ui()->blocking(); }, 5)) << room;
+    auto* tidy = Member<TidyGame>(room);
+    ASSERT_NE(tidy, nullptr);
+    for (auto& o : tidy->envi) {
+      engine::Vec2 at;
+      ASSERT_EQ(driver::WorldInspector::AimAt(host.engine(), o->gameObject(), at), "") << room;
+      pointer.Tap(at);
+    }
+  }
+  EXPECT_TRUE(RunUntil([&] { return ui()->currState == UISTATE::RESULT; }, 3));
 }
 
 }  // namespace
