@@ -76,6 +76,50 @@ void FrameBuilder::Build(const FrameSettings& s, const UiDrawList& ui, RenderFra
   }
   frame.ui = &ui;
   BuildUiBatches(ui, frame.uiBatches);
+  FindSceneBand(ui, frame);
+}
+
+namespace {
+
+struct Span {
+  float from, to;
+};
+
+// The rows a quad paints fully opaque across the whole window width; false when none. Only plain
+// untextured quads count (a texture may hold transparency); a rounded quad spans the width only
+// between its corners, and its anti-aliased edge is left out.
+bool OpaqueFullWidthRows(const UiQuad& q, float width, Span& rows) {
+  if (q.texture != 0 || q.alphaTexture || q.color.a < 1.0f || q.fill != FillMethod::None) return false;
+  const Vec2* c = q.corners;
+  if (c[0].y != c[1].y || c[0].x != c[3].x || c[2].y != c[3].y || c[1].x != c[2].x) return false;  // turned
+  const float x0 = std::max(std::min(c[0].x, c[1].x), q.clip.x);
+  const float x1 = std::min(std::max(c[0].x, c[1].x), q.clip.x + q.clip.width);
+  if (x0 > 0 || x1 < width) return false;
+  const float h = std::fabs(c[3].y - c[0].y), w = std::fabs(c[1].x - c[0].x);
+  const float radius = std::min(q.cornerRadius, 0.5f * std::min(w, h));
+  const float inset = radius > 0 ? radius + 1.0f : 0.0f;
+  rows.from = std::max(std::min(c[0].y, c[3].y) + inset, q.clip.y);
+  rows.to = std::min(std::max(c[0].y, c[3].y) - inset, q.clip.y + q.clip.height);
+  return rows.to > rows.from;
+}
+
+}  // namespace
+
+void FrameBuilder::FindSceneBand(const UiDrawList& ui, RenderFrame& frame) {
+  const float width = static_cast<float>(frame.windowWidth), height = static_cast<float>(frame.windowHeight);
+  std::vector<Span> covered;
+  Span rows{};
+  for (const UiQuad& q : ui.quads)
+    if (OpaqueFullWidthRows(q, width, rows)) covered.push_back(rows);
+  std::sort(covered.begin(), covered.end(), [](const Span& a, const Span& b) { return a.from < b.from; });
+  float top = 0;  // covered from the top edge down to here
+  for (const Span& s : covered)
+    if (s.from <= top) top = std::max(top, s.to);
+  float bottom = height;  // covered from here down to the bottom edge
+  for (auto it = covered.rbegin(); it != covered.rend(); ++it)
+    if (it->to >= bottom) bottom = std::min(bottom, it->from);
+  frame.sceneBandTop = std::min(top, height);
+  frame.sceneBandBottom = std::max(bottom, frame.sceneBandTop);
 }
 
 void FrameBuilder::AddCamera(const Camera& camera, RenderFrame& frame) const {

@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -147,8 +148,15 @@ bool GlDevice::BuildPrograms() {
   composite_.id = LinkProgram(kFullscreenVertex, kCompositeFragment);
   mesh_.id = LinkProgram(kMeshVertex, kMeshFragment);
   unlit_.id = LinkProgram(kUnlitVertex, kUnlitFragment);
-  ui_.id = LinkProgram(kUiVertex, kUiFragment);
-  return background_.id && composite_.id && mesh_.id && unlit_.id && ui_.id;
+  bool ui = true;
+  for (int textures = 0; textures <= UiBatch::kMaxTextures; ++textures)
+    for (bool radial : {false, true}) {
+      const std::string fragment = UiFragment(textures, radial);
+      Program& program = UiProgram(textures, radial);
+      program.id = LinkProgram(kUiVertex, fragment.c_str());
+      ui = ui && program.id;
+    }
+  return background_.id && composite_.id && mesh_.id && unlit_.id && ui;
 }
 
 void GlDevice::BuildMeshes() {
@@ -211,7 +219,8 @@ GlDevice::~GlDevice() {
   glDeleteBuffers(4, buffers);
   GLuint arrays[] = {unlitVao_, uiVao_, emptyVao_};
   glDeleteVertexArrays(3, arrays);
-  for (Program* p : {&background_, &composite_, &mesh_, &unlit_, &ui_}) glDeleteProgram(p->id);
+  for (Program* p : {&background_, &composite_, &mesh_, &unlit_}) glDeleteProgram(p->id);
+  for (Program& p : uiPrograms_) glDeleteProgram(p.id);
 }
 
 TextureId GlDevice::CreateTexture(const Image& image) {
@@ -333,10 +342,21 @@ void GlDevice::DrawFrame(const RenderFrame& frame) {
   CheckErrors("frame");
 }
 
+// Limits drawing to the rows of the scene band in a target `width` x `height` pixels that covers
+// the window; a pixel more on each side keeps the panels' edges over drawn scene.
+void GlDevice::ScissorToSceneBand(const RenderFrame& frame, int width, int height) {
+  const float toTarget = static_cast<float>(height) / static_cast<float>(frame.windowHeight);
+  const int top = std::max(0, static_cast<int>(std::floor(frame.sceneBandTop * toTarget)) - 1);
+  const int bottom = std::min(height, static_cast<int>(std::ceil(frame.sceneBandBottom * toTarget)) + 1);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, height - bottom, width, std::max(0, bottom - top));
+}
+
 void GlDevice::DrawScene(const RenderFrame& frame) {
   bool multisample = msaa_.fbo != 0;
   glBindFramebuffer(GL_FRAMEBUFFER, multisample ? msaa_.fbo : scene_.fbo);
   glViewport(0, 0, frame.sceneWidth, frame.sceneHeight);
+  ScissorToSceneBand(frame, frame.sceneWidth, frame.sceneHeight);
   glDepthMask(GL_TRUE);
   Color clear = frame.hasCamera ? frame.backgroundBottom : Color::Black();
   glClearColor(clear.r, clear.g, clear.b, 1);
@@ -367,6 +387,7 @@ void GlDevice::DrawScene(const RenderFrame& frame) {
     glBlitFramebuffer(0, 0, msaa_.width, msaa_.height, 0, 0, scene_.width, scene_.height, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
   }
+  glDisable(GL_SCISSOR_TEST);
 }
 
 void GlDevice::DrawBackground(const RenderFrame& frame) {
@@ -454,15 +475,20 @@ void GlDevice::Composite(const RenderFrame& frame) {
   glUniform1i(composite_.Uniform("uScene"), 0);
   glUniform1f(composite_.Uniform("uVignette"), frame.quality >= 2 ? kVignette : 0.0f);
   glBindVertexArray(emptyVao_);
+  ScissorToSceneBand(frame, final_.width, final_.height);
   glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDisable(GL_SCISSOR_TEST);
 }
 
 void GlDevice::BuildUiVertices(const UiDrawList& ui, const std::vector<UiBatch>& batches) {
   uiVertices_.clear();
   uiVertices_.reserve(ui.quads.size() * 4 * kUiFloats);
-  for (const UiBatch& batch : batches) {
+  uiBatchRadial_.assign(batches.size(), false);
+  for (size_t b = 0; b < batches.size(); ++b) {
+    const UiBatch& batch = batches[b];
     for (int n = batch.firstQuad; n < batch.firstQuad + batch.quadCount; ++n) {
       const UiQuad& q = ui.quads[static_cast<size_t>(n)];
+      if (q.fill == FillMethod::Radial360) uiBatchRadial_[b] = true;
       float w = (q.corners[1] - q.corners[0]).Length(), h = (q.corners[3] - q.corners[0]).Length();
       const Vec2 uv[4] = {q.uvMin, {q.uvMax.x, q.uvMin.y}, q.uvMax, {q.uvMin.x, q.uvMax.y}};
       const Vec2 local[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
@@ -508,18 +534,17 @@ void GlDevice::DrawUi(const RenderFrame& frame) {
   }
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glUseProgram(ui_.id);
-  glUniform2f(ui_.Uniform("uWindow"), static_cast<float>(frame.windowWidth), static_cast<float>(frame.windowHeight));
-  glUniform1f(ui_.Uniform("uPixelRatio"), frame.pixelRatio);
-  glUniform1f(ui_.Uniform("uDrawableHeight"), static_cast<float>(frame.drawableHeight));
-  static const char* const kSamplers[UiBatch::kMaxTextures] = {"uTexture0", "uTexture1", "uTexture2", "uTexture3"};
-  for (int unit = 0; unit < UiBatch::kMaxTextures; ++unit) glUniform1i(ui_.Uniform(kSamplers[unit]), unit);
   // Quads were written batch by batch, so batch n's quads start where batch n-1's ended.
   int firstQuad = 0;
-  for (const UiBatch& batch : frame.uiBatches) {
-    for (int unit = 0; unit < UiBatch::kMaxTextures; ++unit) {
+  Program* current = nullptr;
+  for (size_t b = 0; b < frame.uiBatches.size(); ++b) {
+    const UiBatch& batch = frame.uiBatches[b];
+    Program& program = UiProgram(batch.textureCount, uiBatchRadial_[b]);
+    if (&program != current) UseUiProgram(program, frame);
+    current = &program;
+    for (int unit = 0; unit < batch.textureCount; ++unit) {
       glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
-      glBindTexture(GL_TEXTURE_2D, unit < batch.textureCount ? TextureName(batch.textures[unit]) : white_.id);
+      glBindTexture(GL_TEXTURE_2D, TextureName(batch.textures[unit]));
     }
     glDrawElements(GL_TRIANGLES, batch.quadCount * 6, GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(static_cast<size_t>(firstQuad) * 6 * sizeof(GLuint)));
@@ -527,6 +552,19 @@ void GlDevice::DrawUi(const RenderFrame& frame) {
   }
   glActiveTexture(GL_TEXTURE0);
   glDisable(GL_BLEND);
+}
+
+GlDevice::Program& GlDevice::UiProgram(int textures, bool radial) {
+  return uiPrograms_[static_cast<size_t>(std::clamp(textures, 0, UiBatch::kMaxTextures) * 2 + (radial ? 1 : 0))];
+}
+
+void GlDevice::UseUiProgram(Program& program, const RenderFrame& frame) {
+  glUseProgram(program.id);
+  glUniform2f(program.Uniform("uWindow"), static_cast<float>(frame.windowWidth), static_cast<float>(frame.windowHeight));
+  glUniform1f(program.Uniform("uPixelRatio"), frame.pixelRatio);
+  glUniform1f(program.Uniform("uDrawableHeight"), static_cast<float>(frame.drawableHeight));
+  static const char* const kSamplers[UiBatch::kMaxTextures] = {"uTexture0", "uTexture1", "uTexture2", "uTexture3"};
+  for (int unit = 0; unit < UiBatch::kMaxTextures; ++unit) glUniform1i(program.Uniform(kSamplers[unit]), unit);
 }
 
 std::optional<Image> GlDevice::CaptureFrame() {

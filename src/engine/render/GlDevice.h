@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/render/RenderDevice.h"
+#include "engine/render/RenderFrame.h"
 
 namespace engine {
 
@@ -60,7 +61,12 @@ class GlDevice final : public RenderDevice {
   void DrawUnlit(const RenderFrame& frame);
   void Composite(const RenderFrame& frame);
   void DrawUi(const RenderFrame& frame);
+  void ScissorToSceneBand(const RenderFrame& frame, int width, int height);
+  // Also notes, per batch, whether a quad of it uses the radial fill.
   void BuildUiVertices(const UiDrawList& ui, const std::vector<UiBatch>& batches);
+  // The UI program for a batch of `textures` textures, with the radial fill or without.
+  Program& UiProgram(int textures, bool radial);
+  void UseUiProgram(Program& program, const RenderFrame& frame);
   static void Stream(unsigned target, size_t bytes, const void* data, size_t& capacity);
   void PointInstances(size_t offset);
   // Floats per mesh instance: clip-space transform 16, normal matrix 9, colour 4, emission 3.
@@ -69,7 +75,10 @@ class GlDevice final : public RenderDevice {
   Name TextureName(TextureId id) const;
 
   std::shared_ptr<void> context_;  // first member: released last
-  Program background_, composite_, mesh_, unlit_, ui_;
+  Program background_, composite_, mesh_, unlit_;
+  // Index: textures * 2 + (radial ? 1 : 0).
+  std::array<Program, 2 * (UiBatch::kMaxTextures + 1)> uiPrograms_;
+  std::vector<bool> uiBatchRadial_;
   Name emptyVao_ = 0;
   std::array<Name, 6> meshVao_{}, meshVbo_{};
   std::array<int, 6> meshVertexCount_{};

@@ -1,5 +1,7 @@
 #include "engine/render/GlShaders.h"
 
+#include <string>
+
 namespace engine::gl_shaders {
 
 const char* const kFullscreenVertex = R"(#version 330 core
@@ -118,19 +120,28 @@ void main() {
 }
 )";
 
-const char* const kUiFragment = R"(#version 330 core
-in vec2 vUv;
+const char* const kUiFragmentBody = R"(in vec2 vUv;
 in vec4 vColor;
 in vec2 vLocal;
 flat in vec2 vSize;
 flat in vec4 vParams;
 flat in vec4 vClip;
 // The batch's textures; the texture code is 2 * (slot + 1) + (1 when the texture is coverage
-// only), slot -1 for plain quads.
+// only), slot -1 for plain quads. A software rasteriser runs both sides of a branch that its
+// pixels disagree on, so each program samples only the textures its batch binds and has the
+// radial fill only when a quad of its batch uses it.
+#if TEXTURES > 0
 uniform sampler2D uTexture0;
+#endif
+#if TEXTURES > 1
 uniform sampler2D uTexture1;
+#endif
+#if TEXTURES > 2
 uniform sampler2D uTexture2;
+#endif
+#if TEXTURES > 3
 uniform sampler2D uTexture3;
+#endif
 uniform float uPixelRatio;
 uniform float uDrawableHeight;
 out vec4 outColor;
@@ -143,12 +154,14 @@ void main() {
   float amount = vParams.z;
   if (fill == 1 && vLocal.x > amount * vSize.x) discard;
   if (fill == 2 && vLocal.y < (1.0 - amount) * vSize.y) discard;
+#if RADIAL
   if (fill == 3) {
     vec2 d = vLocal - vSize * 0.5;
     float a = atan(d.x, -d.y);
     if (a < 0.0) a += kTau;
     if (a > amount * kTau) discard;
   }
+#endif
   float coverage = 1.0;
   float radius = min(vParams.x, 0.5 * min(vSize.x, vSize.y));
   if (radius > 0.0) {
@@ -159,13 +172,26 @@ void main() {
   int code = int(vParams.w + 0.5);
   int slot = code / 2 - 1;
   vec4 t = vec4(1.0);
+#if TEXTURES > 0
   if (slot == 0) t = texture(uTexture0, vUv);
-  else if (slot == 1) t = texture(uTexture1, vUv);
-  else if (slot == 2) t = texture(uTexture2, vUv);
-  else if (slot == 3) t = texture(uTexture3, vUv);
+#endif
+#if TEXTURES > 1
+  if (slot == 1) t = texture(uTexture1, vUv);
+#endif
+#if TEXTURES > 2
+  if (slot == 2) t = texture(uTexture2, vUv);
+#endif
+#if TEXTURES > 3
+  if (slot == 3) t = texture(uTexture3, vUv);
+#endif
   vec4 c = (code & 1) == 1 ? vec4(vColor.rgb, vColor.a * t.a) : vColor * t;
   outColor = vec4(c.rgb, c.a * coverage);
 }
 )";
+
+std::string UiFragment(int textures, bool radial) {
+  return "#version 330 core\n#define TEXTURES " + std::to_string(textures) + "\n#define RADIAL " +
+         (radial ? "1" : "0") + "\n" + kUiFragmentBody;
+}
 
 }  // namespace engine::gl_shaders

@@ -59,6 +59,10 @@ struct RenderFrame {
 
   const UiDrawList* ui = nullptr;
   std::vector<UiBatch> uiBatches;
+  // The rows of the window (window pixels from the top, [top, bottom)) where the scene can be
+  // seen: above and below them opaque UI panels span the whole width, so nothing of the scene
+  // drawn there would show.
+  float sceneBandTop = 0, sceneBandBottom = 0;
 };
 
 }  // namespace engine

@@ -89,6 +89,56 @@ TEST(NullRenderer, UiBatchesHoldFourTexturesAndPlainQuadsJoinAny) {
   }
 }
 
+// The scene is drawn only between the opaque panels that span the whole window at its top and
+// bottom; anything that may let the scene through leaves the band as it was.
+TEST(NullRenderer, TheSceneBandStopsAtOpaqueFullWidthPanels) {
+  struct Panel {
+    float y0, y1;
+    float x0 = 0, x1 = 450;
+    float radius = 0;
+    float alpha = 1;
+    TextureId texture = 0;
+    Rect clip{0, 0, 1e9f, 1e9f};
+  };
+  struct Case {
+    const char* name;
+    std::vector<Panel> panels;
+    float top, bottom;
+  };
+  const Case cases[] = {
+      {"nothing covers", {}, 0, 800},
+      {"a bar at the top and one at the bottom", {{0, 130}, {700, 800}}, 130, 700},
+      {"a rounded panel spans the width only between its corners", {{500, 800, 0, 450, 20}}, 0, 800},
+      {"a bar under the rounded panel's lower corners closes the band", {{500, 790, 0, 450, 20}, {760, 800}}, 0, 521},
+      {"translucent", {{600, 800, 0, 450, 0, 0.9f}}, 0, 800},
+      {"textured", {{600, 800, 0, 450, 0, 1, 7}}, 0, 800},
+      {"narrower than the window", {{600, 800, 6, 444}}, 0, 800},
+      {"a panel in the middle", {{300, 400}}, 0, 800},
+      {"a clip shortens a panel", {{0, 300, 0, 450, 0, 1, 0, Rect{0, 0, 450, 120}}}, 120, 800},
+      {"everything covered", {{0, 500}, {400, 800}}, 800, 800},
+  };
+  for (const Case& c : cases) {
+    UiDrawList ui;
+    for (const Panel& p : c.panels) {
+      UiQuad q = QuadWith(p.texture);
+      q.corners[0] = {p.x0, p.y0};
+      q.corners[1] = {p.x1, p.y0};
+      q.corners[2] = {p.x1, p.y1};
+      q.corners[3] = {p.x0, p.y1};
+      q.cornerRadius = p.radius;
+      q.color = Color(1, 1, 1, p.alpha);
+      q.clip = p.clip;
+      ui.quads.push_back(q);
+    }
+    RenderFrame frame;
+    frame.windowWidth = 450;
+    frame.windowHeight = 800;
+    FrameBuilder::FindSceneBand(ui, frame);
+    EXPECT_EQ(frame.sceneBandTop, c.top) << c.name;
+    EXPECT_EQ(frame.sceneBandBottom, c.bottom) << c.name;
+  }
+}
+
 TEST(NullRenderer, WithoutACameraOnlyTheUiIsDrawn) {
   RenderWorld world;
   world.AddShape("Box", PrimitiveType::Box, {0, 0, 0});
