@@ -67,7 +67,8 @@ bool RenderSystem::UpdateTexture(TextureId id, const Image& image) {
 bool RenderSystem::UpdateTextureRegion(TextureId id, const Image& image, ImageRect rect) {
   if (rect.empty()) return true;
   if (!device_->UpdateTextureRegion(id, image, rect)) {
-    Log::Warning("UpdateTextureRegion: no texture " + std::to_string(id) + " of that size, or the region lies outside it");
+    Log::Warning("UpdateTextureRegion: no texture " + std::to_string(id) +
+                 " of that size, or the region lies outside it");
     return false;
   }
   ++stats_.textureUpdates;
