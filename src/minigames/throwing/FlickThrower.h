@@ -10,7 +10,6 @@
 namespace engine {
 class Rigidbody;
 }
-class ThrowingGame;
 
 class FlickThrower : public engine::Component {
  public:
@@ -20,7 +19,6 @@ class FlickThrower : public engine::Component {
   float throwForceInXandY = 1;
   float throwForceInZ = 50;
   engine::Ref<engine::Rigidbody> rb;
-  engine::Ref<ThrowingGame> game;
   bool thrown = false;
 
   // The push for a swipe of `direction` (start − end, y up) that took `interval` seconds; the
