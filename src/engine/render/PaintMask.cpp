@@ -6,15 +6,13 @@
 
 namespace engine {
 
-PaintMask::PaintMask(int width, int height, int tiles) : width_(width), height_(height), tiles_(tiles) {
-  if (width <= 0 || height <= 0 || tiles <= 0 || width % tiles != 0 || height % tiles != 0)
-    throw std::invalid_argument("paint mask sides must be positive and divide into its tiles");
+PaintMask::PaintMask(int width, int height) : width_(width), height_(height) {
+  if (width <= 0 || height <= 0) throw std::invalid_argument("paint mask sides must be positive");
   Reset();
 }
 
 void PaintMask::Reset() {
   clean_.assign(static_cast<size_t>(texelCount()), 0);
-  tileClean_.assign(static_cast<size_t>(tiles_) * tiles_, 0);
   dirty_ = texelCount();
   ++version_;
   MarkChanged(0, 0, width_ - 1, height_ - 1);
@@ -47,7 +45,6 @@ int64_t PaintMask::Paint(Vec2 uv, float radius) {
   const int y0 = std::max(0, static_cast<int>(std::floor(cy - radius)));
   const int y1 = std::min(height_ - 1, static_cast<int>(std::ceil(cy + radius)));
   const float r2 = radius * radius;
-  const int tileW = width_ / tiles_, tileH = height_ / tiles_;
   int64_t turned = 0;
   int tx0 = x1 + 1, ty0 = y1 + 1, tx1 = -1, ty1 = -1;  // what this dab turned
   for (int y = y0; y <= y1; ++y) {
@@ -57,7 +54,6 @@ int64_t PaintMask::Paint(Vec2 uv, float radius) {
       uint8_t& texel = clean_[Index(x, y)];
       if (texel || dx * dx + dy * dy > r2) continue;
       texel = 1;
-      ++tileClean_[static_cast<size_t>(y / tileH) * tiles_ + x / tileW];
       ++turned;
       tx0 = std::min(tx0, x), tx1 = std::max(tx1, x), ty0 = std::min(ty0, y), ty1 = std::max(ty1, y);
     }
@@ -82,11 +78,6 @@ int64_t PaintMask::Stroke(Vec2 from, Vec2 to, float radius) {
     turned += Paint({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}, radius);
   }
   return turned;
-}
-
-float PaintMask::TileClean(int tx, int ty) const {
-  const float per = static_cast<float>(width_ / tiles_) * static_cast<float>(height_ / tiles_);
-  return static_cast<float>(tileClean_[static_cast<size_t>(ty) * tiles_ + tx]) / per;
 }
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 // A paintable surface's mask: one flag per texel, dirty or clean, painted towards clean under a
 // round brush at a texture coordinate. The count of texels still differing from clean moves
 // with every texel a stroke turns, so reading it costs nothing and nothing is ever rescanned.
-// Per-tile clean counts follow the same way, for a view that shows the mask coarser than it is.
+// What turned since a view last looked is kept as one rectangle, so the view redraws only that.
 #include <cstdint>
 #include <vector>
 
@@ -13,8 +13,8 @@ namespace engine {
 
 class PaintMask {
  public:
-  // `tiles` x `tiles` regions are counted for the view; the mask's sides must divide by it.
-  PaintMask(int width, int height, int tiles = 16);
+  // Both sides must be positive.
+  PaintMask(int width, int height);
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -31,9 +31,6 @@ class PaintMask {
   // Everything dirty again.
   void Reset();
 
-  int tiles() const { return tiles_; }
-  // 0..1: the share of tile (tx, ty) that is clean.
-  float TileClean(int tx, int ty) const;
   // Bumped whenever a texel turns, so a view redraws only after a change.
   uint64_t version() const { return version_; }
   // The smallest rectangle holding every texel turned (or reset) since the last call, which
@@ -44,9 +41,8 @@ class PaintMask {
   size_t Index(int x, int y) const { return static_cast<size_t>(y) * width_ + x; }
   void MarkChanged(int x0, int y0, int x1, int y1);  // inclusive texel bounds
 
-  int width_, height_, tiles_;
+  int width_, height_;
   std::vector<uint8_t> clean_;
-  std::vector<int32_t> tileClean_;
   int64_t dirty_ = 0;
   uint64_t version_ = 0;
   int changedX0_ = 0, changedY0_ = 0, changedX1_ = -1, changedY1_ = -1;  // inclusive; empty when x1 < x0

@@ -17,7 +17,7 @@ constexpr float kAboveTop = 0.505f;
 }  // namespace
 
 void PaintableSurface::Setup(int width, int height, Color dirty, Color clean) {
-  mask_ = std::make_unique<PaintMask>(width, height, 1);
+  mask_ = std::make_unique<PaintMask>(width, height);
   dirtyColor = dirty;
   cleanColor = clean;
   showClean_ = false;

@@ -51,31 +51,39 @@ TEST(PaintMask, RepaintingCleanTexelsChangesNothing) {
 }
 
 TEST(PaintMask, BrushesAtTheEdgesClipAndAFullyPaintedSurfaceReportsZero) {
-  PaintMask mask(32, 16, 8);
+  PaintMask mask(32, 16);
   EXPECT_EQ(mask.Paint({0, 0}, 1), 1) << "a corner dab keeps to the mask";
   EXPECT_EQ(mask.Paint({-5, 3}, 2), 0) << "off the surface";
   EXPECT_EQ(mask.Paint({0.5f, 0.5f}, 0), 0);
   for (int y = 0; y < 16; ++y) mask.Stroke({0, (y + 0.5f) / 16}, {1, (y + 0.5f) / 16}, 1);
   EXPECT_EQ(mask.DirtyCount(), 0);
   EXPECT_EQ(CountDirty(mask), 0);
-  for (int ty = 0; ty < 8; ++ty)
-    for (int tx = 0; tx < 8; ++tx) EXPECT_FLOAT_EQ(mask.TileClean(tx, ty), 1);
   mask.Reset();
   EXPECT_EQ(mask.DirtyCount(), 32 * 16);
 }
 
-TEST(PaintMask, TilesCountTheirOwnCleanShare) {
-  PaintMask mask(16, 16, 2);  // four tiles of 8 x 8
-  mask.Paint({0.25f, 0.25f}, 2);
-  EXPECT_GT(mask.TileClean(0, 0), 0);
-  EXPECT_FLOAT_EQ(mask.TileClean(1, 0), 0);
-  EXPECT_FLOAT_EQ(mask.TileClean(0, 1), 0);
-  EXPECT_FLOAT_EQ(mask.TileClean(0, 0), static_cast<float>(16 * 16 - mask.DirtyCount()) / 64);
+// What a view has to draw again: the bounds of the texels turned since it last looked.
+TEST(PaintMask, TheChangedRectangleHoldsWhatTurnedSinceTheLastLook) {
+  PaintMask mask(64, 32);
+  EXPECT_EQ(mask.TakeChanged().width, 64) << "a fresh mask is all to draw";
+  EXPECT_TRUE(mask.TakeChanged().empty());
+  mask.Paint({20.5f / 64, 10.5f / 32}, 1.5f);   // texels 19..21 x 9..11
+  mask.Paint({40.5f / 64, 12.5f / 32}, 0.5f);   // texel 40, 12
+  const ImageRect r = mask.TakeChanged();
+  EXPECT_EQ(r.x, 19);
+  EXPECT_EQ(r.y, 9);
+  EXPECT_EQ(r.width, 40 - 19 + 1);
+  EXPECT_EQ(r.height, 12 - 9 + 1);
+  mask.Paint({20.5f / 64, 10.5f / 32}, 1.5f);
+  EXPECT_TRUE(mask.TakeChanged().empty()) << "repainting clean texels turns nothing";
+  mask.Reset();
+  const ImageRect all = mask.TakeChanged();
+  EXPECT_EQ(all.width * all.height, 64 * 32);
 }
 
-TEST(PaintMask, SidesThatDoNotDivideIntoTilesAreRefused) {
+TEST(PaintMask, SidesThatAreNotPositiveAreRefused) {
   EXPECT_THROW(PaintMask(0, 16), std::invalid_argument);
-  EXPECT_THROW(PaintMask(100, 64, 16), std::invalid_argument);
+  EXPECT_THROW(PaintMask(16, -1), std::invalid_argument);
 }
 
 }  // namespace
