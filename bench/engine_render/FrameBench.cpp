@@ -3,13 +3,11 @@
 // headless one measures the CPU side alone.
 #include <benchmark/benchmark.h>
 
-#include "engine/platform/NullPlatform.h"
+#include "BenchHosts.h"
 #include "engine/platform/RunLoop.h"
-#include "engine/platform/SdlPlatform.h"
 #include "engine/render/ParticleBurst.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SampleScene.h"
-#include "engine/testing/TestHost.h"
 
 namespace engine {
 namespace {
@@ -43,26 +41,11 @@ void RunFrames(benchmark::State& state, Platform& platform, TestHost& host, Rend
   state.counters["drawCalls"] = render.stats().drawCalls;
 }
 
-void BM_WindowFrame(benchmark::State& state) {
-  auto window = SdlPlatform::Create({});
-  if (!window) {
-    state.SkipWithError("no window: run under xvfb-run");
-    return;
-  }
-  TestHost host;
-  Platform* platform = host.engine().AddSystem<Platform>(std::move(window));
-  RenderSystem* render = host.engine().AddSystem(RenderSystem::Create(host.engine(), *platform));
-  RunFrames(state, *platform, host, *render);
-}
+void BM_WindowFrame(benchmark::State& state) { RunInWindow(state, RunFrames); }
 // Wall time: the GPU work (llvmpipe threads under Xvfb) is not on this thread's CPU clock.
 BENCHMARK(BM_WindowFrame)->Arg(0)->Arg(1)->Arg(2)->ArgName("quality")->UseRealTime()->Unit(benchmark::kMillisecond);
 
-void BM_HeadlessFrame(benchmark::State& state) {
-  TestHost host;
-  Platform* platform = host.engine().AddSystem<Platform>(std::make_unique<NullPlatform>());
-  RenderSystem* render = host.engine().AddSystem(RenderSystem::Create(host.engine(), *platform));
-  RunFrames(state, *platform, host, *render);
-}
+void BM_HeadlessFrame(benchmark::State& state) { RunHeadless(state, RunFrames); }
 BENCHMARK(BM_HeadlessFrame)->Arg(2)->ArgName("quality")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
