@@ -84,21 +84,29 @@ void Legend() {
   constexpr int n = 3;
   std::array<PLINT, n> opts{PL_LEGEND_LINE, PL_LEGEND_LINE, PL_LEGEND_LINE};
   std::array<PLINT, n> textColours{kInk, kInk, kInk};
-  std::array<const char*, n> texts{"money", "income per second", "player level (right axis)"};
+  std::array<const char*, n> texts{"money", "income per second", "level (right axis)"};
   std::array<PLINT, n> lineColours{kMoney, kIncome, kLevel};
   std::array<PLINT, n> lineStyles{1, 1, 1};
   std::array<PLFLT, n> lineWidths{2.0, 2.0, 2.0};
   PLFLT width = 0, height = 0;
   plcol0(kInk);
-  pllegend(&width, &height, PL_LEGEND_BACKGROUND | PL_LEGEND_BOUNDING_BOX,
-           PL_POSITION_RIGHT | PL_POSITION_BOTTOM | PL_POSITION_INSIDE, 0.02, 0.03, 0.08, kBackground, kInk, 1, 0, 0, n,
-           opts.data(), 1.0, 1.0, 2.0, 0.0, textColours.data(), texts.data(), nullptr, nullptr, nullptr, nullptr,
-           lineColours.data(), lineStyles.data(), lineWidths.data(), nullptr, nullptr, nullptr, nullptr);
+  // Below the axis title, one row: it never hides a line, whatever the run looks like.
+  pllegend(&width, &height, PL_LEGEND_BACKGROUND, PL_POSITION_BOTTOM | PL_POSITION_OUTSIDE, 0.0, 0.17, 0.04,
+           kBackground, kInk, 1, 1, n, n, opts.data(), 0.8, 0.85, 2.0, 0.0, textColours.data(), texts.data(), nullptr,
+           nullptr, nullptr, nullptr, lineColours.data(), lineStyles.data(), lineWidths.data(), nullptr, nullptr,
+           nullptr, nullptr);
+}
+
+// Whole levels on the right axis, about eight of them at most.
+PLFLT LevelStep(PLFLT topLevel) {
+  for (PLFLT step : {1.0, 2.0, 5.0, 10.0, 20.0, 50.0})
+    if (topLevel / step <= 8) return step;
+  return 100;
 }
 
 void Draw(const Series& s, PLFLT hours, const std::string& title) {
   pladv(0);
-  plvpor(0.09, 0.90, 0.12, 0.90);
+  plvpor(0.09, 0.90, 0.22, 0.90);
   // The left axis: money and income, decades labelled as powers of ten.
   plwind(0, hours, s.lowLog, s.highLog);
   plcol0(kGrid);
@@ -112,7 +120,7 @@ void Draw(const Series& s, PLFLT hours, const std::string& title) {
   // The right axis: the player level, as steps.
   plwind(0, hours, 0, s.topLevel);
   plcol0(kInk);
-  plbox("", 0, 0, "cmstv", 0, 0);
+  plbox("", 0, 0, "cmtv", LevelStep(s.topLevel), 0);
   plmtex("r", 3.5, 0.5, 0.5, "player level");
   Line(kLevel, s.levelHours, s.level);
 }
