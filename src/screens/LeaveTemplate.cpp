@@ -2,6 +2,7 @@
 #include "engine/text/IconSheet.h"
 #include "engine/ui/UiFactory.h"
 #include "screens/ScreenTemplates.h"
+#include "screens/ScreenTexts.h"
 #include "style/Theme.h"
 #include "screens/UILeave.h"
 
@@ -11,14 +12,17 @@ namespace ui = engine::ui;
 
 engine::GameObject* BuildLeave(engine::Scene& scene, engine::Transform* parent) {
   engine::GameObject& root = NewScreen(scene, parent, "Leave");
+  const ScreenTexts texts = ScreenTexts::Current("leave", {{"title", "Leaving?"},
+                                                           {"message", "Your studio keeps earning while you are away.\nQuit now?"},
+                                                           {"stay", "Stay"},
+                                                           {"quit", "Quit"}});
   Theme::Backdrop(root);
-  ui::Image* panel = Theme::Panel(root, "Panel", {0, 0}, {600, 500}, "Leaving?");
+  ui::Image* panel = Theme::Panel(root, "Panel", {0, 0}, {600, 500}, texts["title"]);
   engine::GameObject& p = panel->gameObject();
   Theme::Icon(p, "Icon", engine::icon::kHome, {0, 75}, 110, Theme::accent);
-  Theme::Label(p, "Message", "Your studio keeps earning while you are away.\nQuit now?", Theme::fontBody,
-               {0, -50}, {520, 120}, Theme::textDark);
-  ui::Button* cancel = Theme::PrimaryButton(p, "Cancel", "Stay", {-135, -175}, {240, 100});
-  ui::Button* confirm = Theme::ColoredButton(p, "Confirm", "Quit", {135, -175}, {240, 100}, Theme::decline);
+  Theme::Label(p, "Message", texts["message"], Theme::fontBody, {0, -50}, {520, 120}, Theme::textDark);
+  ui::Button* cancel = Theme::PrimaryButton(p, "Cancel", texts["stay"], {-135, -175}, {240, 100});
+  ui::Button* confirm = Theme::ColoredButton(p, "Confirm", texts["quit"], {135, -175}, {240, 100}, Theme::decline);
 
   auto* screen = root.AddComponent<UILeave>();
   screen->cancel.Reset(cancel);

@@ -2,6 +2,7 @@
 #include "engine/text/IconSheet.h"
 #include "engine/ui/UiFactory.h"
 #include "screens/ScreenTemplates.h"
+#include "screens/ScreenTexts.h"
 #include "style/Theme.h"
 #include "screens/UILevelUp.h"
 
@@ -12,8 +13,10 @@ namespace ui = engine::ui;
 
 engine::GameObject* BuildLevelUp(engine::Scene& scene, engine::Transform* parent) {
   engine::GameObject& root = NewScreen(scene, parent, "LevelUp");
+  const ScreenTexts texts =
+      ScreenTexts::Current("levelup", {{"title", "Level Up!"}, {"bonus", "Income bonus"}, {"claim", "Claim"}});
   Theme::Backdrop(root);
-  ui::Image* panel = Theme::Panel(root, "Panel", {0, 20}, {600, 760}, "Level Up!");
+  ui::Image* panel = Theme::Panel(root, "Panel", {0, 20}, {600, 760}, texts["title"]);
   engine::GameObject& p = panel->gameObject();
 
   // Badge with the new level between two stars.
@@ -33,7 +36,7 @@ engine::GameObject* BuildLevelUp(engine::Scene& scene, engine::Transform* parent
 
   ui::Image* bonus = ui::CreateImage(p, "Bonus", Theme::panelInset, {0, -115}, {500, 100}, Theme::radiusSmall * 1.5f);
   bonus->raycastTarget = false;
-  ui::Text* bonusLabel = Theme::Label(bonus->gameObject(), "Label", "Income bonus", Theme::fontBody, {-70, 0},
+  ui::Text* bonusLabel = Theme::Label(bonus->gameObject(), "Label", texts["bonus"], Theme::fontBody, {-70, 0},
                                       {320, 80}, Theme::textMuted);
   bonusLabel->alignment = ui::TextAnchor::MiddleLeft;
   ui::Text* reward = Theme::Label(bonus->gameObject(), "RewardText", "+2%", Theme::fontHeading, {150, 0}, {180, 80},
@@ -43,7 +46,7 @@ engine::GameObject* BuildLevelUp(engine::Scene& scene, engine::Transform* parent
   ui::Button* claim = Theme::PrimaryButton(p, "Claim", "0", {0, -262}, {400, 116}, engine::icon::kCoin);
   ui::Text* claimText = claim->transform().Find("Text")->gameObject().GetComponent<ui::Text>();
   claimText->fontSize = claimText->maxSize = Theme::fontTitle;
-  Theme::Label(p, "ClaimHint", "Claim", Theme::fontSmall, {0, -345}, {300, 40}, Theme::textMuted);
+  Theme::Label(p, "ClaimHint", texts["claim"], Theme::fontSmall, {0, -345}, {300, 40}, Theme::textMuted);
 
   auto* screen = root.AddComponent<UILevelUp>();
   screen->claim.Reset(claim);

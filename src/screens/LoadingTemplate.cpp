@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiFactory.h"
 #include "screens/ScreenTemplates.h"
+#include "screens/ScreenTexts.h"
 #include "style/Theme.h"
 #include "screens/UILoading.h"
 
@@ -26,6 +27,8 @@ ui::Slider* LoadingBar(engine::GameObject& parent) {
 
 engine::GameObject* BuildLoading(engine::Scene& scene, engine::Transform* parent) {
   engine::GameObject& root = NewScreen(scene, parent, "Loading");
+  const ScreenTexts texts = ScreenTexts::Current(
+      "loading", {{"title", "Studio"}, {"tagline", "Make hits. Grow your studio."}, {"loading", "Loading"}});
   LiftAbove(root, 50);
   root.AddComponent<ui::CanvasGroup>();
   ui::CreateBlocker(root, "Background", Theme::background);
@@ -35,12 +38,12 @@ engine::GameObject* BuildLoading(engine::Scene& scene, engine::Transform* parent
   ui::CreateImage(root, "Disc", Theme::accentSoft, {0, 230}, {300, 300}, 150)->raycastTarget = false;
   Theme::Icon(root, "Note", engine::icon::kNote, {0, 230}, 190, Theme::accent);
 
-  ui::Text* title = Theme::Label(root, "Title", "Studio", Theme::fontHuge * 1.3f, {0, -30}, {680, 150}, Theme::textDark, true);
+  ui::Text* title = Theme::Label(root, "Title", texts["title"], Theme::fontHuge * 1.3f, {0, -30}, {680, 150}, Theme::textDark, true);
   title->wrap = false;
-  Theme::Label(root, "Tagline", "Make hits. Grow your studio.", Theme::fontBody, {0, -120}, {680, 60}, Theme::textMuted);
+  Theme::Label(root, "Tagline", texts["tagline"], Theme::fontBody, {0, -120}, {680, 60}, Theme::textMuted);
 
   ui::Slider* bar = LoadingBar(root);
-  ui::Text* caption = Theme::Label(root, "LoadingText", "Loading", Theme::fontBody, {0, -490}, {400, 56},
+  ui::Text* caption = Theme::Label(root, "LoadingText", texts["loading"], Theme::fontBody, {0, -490}, {400, 56},
                                    Theme::textMuted, true);
   // Anchored left, so the dots grow to the right without the word moving.
   caption->alignment = ui::TextAnchor::MiddleLeft;
@@ -48,6 +51,7 @@ engine::GameObject* BuildLoading(engine::Scene& scene, engine::Transform* parent
   caption->rectTransform().sizeDelta = {220, 56};
 
   auto* screen = root.AddComponent<UILoading>();
+  screen->word = texts["loading"];
   screen->loading.Reset(caption);
   screen->loadingBar.Reset(bar);
 

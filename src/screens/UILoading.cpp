@@ -10,9 +10,8 @@ void UILoading::OnEnable() {
 
 engine::Routine UILoading::TextRoutine() {
   // Ends by itself when the screen is hidden: routines stop with their object.
-  static const char* const kFrames[] = {"Loading", "Loading.", "Loading..", "Loading..."};
-  for (int i = 0;; i = (i + 1) % 4) {
-    if (loading) loading->SetText(kFrames[i]);
+  for (size_t dots = 0;; dots = (dots + 1) % 4) {
+    if (loading) loading->SetText(word + std::string(dots, '.'));
     co_await engine::WaitSeconds{kDotSeconds};
   }
 }

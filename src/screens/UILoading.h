@@ -1,5 +1,7 @@
 #pragma once
 // The loading screen: an animated "Loading" caption and a bar the loading sequence fills.
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -16,6 +18,7 @@ class UILoading : public engine::Component {
   engine::Ref<engine::ui::Animator> anim;
   engine::Ref<engine::ui::Text> loading;
   engine::Ref<engine::ui::Slider> loadingBar;
+  std::string word = "Loading";  // the caption, followed by zero to three dots in turn
   float currValue = 0;  // the bar's accumulated target
 
   // The bar runs one step ahead of the accumulated value; the slider stops it at full.

@@ -7,8 +7,9 @@
 #include "engine/text/IconSheet.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiFactory.h"
-#include "style/Theme.h"
+#include "screens/ScreenTexts.h"
 #include "screens/menu/UnlockStudio.h"
+#include "style/Theme.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -28,7 +29,7 @@ ui::Text* Caption(GameObject& parent, const std::string& name, const std::string
   return label;
 }
 
-void BuildBoard(GameObject& sign, UnlockStudio& studio) {
+void BuildBoard(GameObject& sign, UnlockStudio& studio, const ScreenTexts& texts) {
   ui::Button* board = ui::CreateButton(sign, "Add", "", {0, 0}, {210, 104}, Theme::panel);
   GameObject& b = board->gameObject();
   b.GetComponent<ui::Image>()->cornerRadius = 22;
@@ -41,11 +42,11 @@ void BuildBoard(GameObject& sign, UnlockStudio& studio) {
   lock->raycastTarget = false;
   Theme::Icon(lock->gameObject(), "Icon", icon::kLock, {}, 34);
   studio.studioName = Caption(b, "Name", "", 28, {0, 6}, {186, 40}, Theme::textDark);
-  Caption(b, "Hint", "Tap to open", 18, {0, -28}, {186, 24}, Theme::textMuted);
+  Caption(b, "Hint", texts["hint"], 18, {0, -28}, {186, 24}, Theme::textMuted);
   studio.add = board;
 }
 
-void BuildPricePanel(GameObject& sign, UnlockStudio& studio) {
+void BuildPricePanel(GameObject& sign, UnlockStudio& studio, const ScreenTexts& texts) {
   ui::Image* panel = ui::CreateImage(sign, "PricePanel", Theme::accent, {0, 10}, {200, 128}, 20);
   GameObject& p = panel->gameObject();
   ui::Image* face = ui::CreateImage(p, "Face", Theme::panel, {}, {192, 120}, 16);
@@ -53,7 +54,7 @@ void BuildPricePanel(GameObject& sign, UnlockStudio& studio) {
   Caption(p, "Title", UnlockStudio::StudioName(static_cast<int32_t>(studio.type)), 20, {0, 44}, {170, 26},
           Theme::textDark);
   studio.priceText = Caption(p, "Price", "", 26, {0, 14}, {170, 32}, Theme::moneyDark);
-  studio.unlock = Theme::PrimaryButton(p, "Unlock", "Unlock", {0, -32}, {150, 46});
+  studio.unlock = Theme::PrimaryButton(p, "Unlock", texts["unlock"], {0, -32}, {150, 46});
   ui::Button* close = Theme::CloseButton(p, "Close", {94, 58});
   close->transform().SetLocalScale({0.42f, 0.42f, 1});
   studio.close_ = close;
@@ -75,8 +76,9 @@ UnlockStudio* UnlockStudio::Build(GameObject& slot, int32_t type, int32_t price,
   studio->type = static_cast<UPGRADE_TYPE>(type);
   studio->price = price;
   studio->roles = roles;
-  BuildBoard(sign, *studio);
-  BuildPricePanel(sign, *studio);
+  const ScreenTexts texts = ScreenTexts::Current("unlocksign", {{"hint", "Tap to open"}, {"unlock", "Unlock"}});
+  BuildBoard(sign, *studio, texts);
+  BuildPricePanel(sign, *studio, texts);
   studio->Created();
   return studio;
 }

@@ -1,0 +1,81 @@
+// A small screen's texts come from its data file, key by key over the screen's own table; a
+// missing or broken file, or a value that is not text, leaves the table's words on screen.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "engine/testing/TestHost.h"
+#include "engine/ui/Text.h"
+#include "screens/ScreenTemplates.h"
+#include "screens/ScreenTexts.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const ScreenTexts::Table kLeave = {{"title", "Leaving?"}, {"stay", "Stay"}, {"quit", "Quit"}};
+
+class ScreenTextsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // CTest runs each case in its own process at the same time: the folder must differ per process.
+    dir_ = fs::temp_directory_path() / ("screen-texts-" + std::to_string(::getpid()));
+    fs::create_directories(dir_ / "data");
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  fs::path Write(const std::string& name, const std::string& text) {
+    fs::path file = dir_ / "data" / (name + ".json");
+    std::ofstream(file) << text;
+    return file;
+  }
+  fs::path dir_;
+};
+
+TEST_F(ScreenTextsTest, TheFileNamesWhatChangesAndTheTableKeepsTheRest) {
+  const struct {
+    const char* file;
+    const char* title;
+    const char* stay;
+  } cases[] = {
+      {R"({"title": "Off so soon?", "stay": "Keep playing"})", "Off so soon?", "Keep playing"},
+      {R"({"title": "Off so soon?", "stay": 5})", "Off so soon?", "Stay"},  // not text
+      {R"({"title": "Off so soon?")", "Leaving?", "Stay"},                   // broken
+      {R"(["Off so soon?"])", "Leaving?", "Stay"},                           // not an object
+  };
+  for (const auto& c : cases) {
+    const ScreenTexts texts = ScreenTexts::Load(Write("leave", c.file), kLeave);
+    EXPECT_EQ(texts["title"], c.title) << c.file;
+    EXPECT_EQ(texts["stay"], c.stay) << c.file;
+    EXPECT_EQ(texts["quit"], "Quit") << c.file;
+  }
+  EXPECT_EQ(ScreenTexts::Load(dir_ / "data" / "none.json", kLeave)["title"], "Leaving?");
+  // A key the screen never had shows as itself, so the gap is seen rather than hidden.
+  EXPECT_EQ(ScreenTexts::Load(Write("leave", R"({"extra": "x"})"), kLeave)["extra"], "extra");
+}
+
+TEST_F(ScreenTextsTest, FormatFillsEachPlaceInOrder) {
+  const ScreenTexts texts = ScreenTexts::Load(Write("away", R"({"away": "{0} and {1}, {0}"})"), {{"away", ""}});
+  EXPECT_EQ(texts.Format("away", {"2 h", "5 min"}), "2 h and 5 min, 2 h");
+}
+
+TEST_F(ScreenTextsTest, TheQuitScreenShowsWhatItsFileSays) {
+  Write("leave", R"({"title": "Off so soon?", "quit": "Bye"})");
+  engine::TestHostOptions options;
+  options.assetDir = dir_;
+  engine::TestHost host(std::move(options));
+  engine::GameObject* root = ScreenTemplates::BuildLeave(host.scene(), nullptr);
+  auto label = [&](const std::string& path) {
+    engine::GameObject* o = root->transform().Find(path) ? &root->transform().Find(path)->gameObject() : nullptr;
+    auto* text = o ? o->GetComponent<engine::ui::Text>() : nullptr;
+    return text ? text->text : "<missing " + path + ">";
+  };
+  EXPECT_EQ(label("Panel/TitleBand/Title"), "Off so soon?");
+  EXPECT_EQ(label("Panel/Confirm/Text"), "Bye");
+  EXPECT_EQ(label("Panel/Cancel/Text"), "Stay");
+}
+
+}  // namespace
