@@ -3,6 +3,7 @@
 #include "engine/text/IconSheet.h"
 #include "engine/ui/UiFactory.h"
 #include "screens/ScreenTemplates.h"
+#include "screens/ScreenTexts.h"
 #include "style/Theme.h"
 #include "screens/UIOfflineIncome.h"
 
@@ -12,13 +13,17 @@ namespace ui = engine::ui;
 
 engine::GameObject* BuildOfflineIncome(engine::Scene& scene, engine::Transform* parent) {
   engine::GameObject& root = NewScreen(scene, parent, "OfflineIncome");
+  const ScreenTexts texts = ScreenTexts::Current("offline", {{"title", "Welcome back!"},
+                                                             {"message", "Your studio kept earning\nwhile you were away"},
+                                                             {"double", "Double it!"},
+                                                             {"collect", "Collect"}});
   Theme::Backdrop(root);
-  ui::Image* panel = Theme::Panel(root, "Panel", {0, 10}, {620, 900}, "Welcome back!");
+  ui::Image* panel = Theme::Panel(root, "Panel", {0, 10}, {620, 900}, texts["title"]);
   engine::GameObject& p = panel->gameObject();
 
   ui::CreateImage(p, "ClockDisc", Theme::accentSoft, {0, 230}, {170, 170}, 85)->raycastTarget = false;
   Theme::Icon(p, "Clock", engine::icon::kClock, {0, 230}, 116, Theme::accent);
-  Theme::Label(p, "Message", "Your studio kept earning\nwhile you were away", Theme::fontBody, {0, 95}, {540, 100},
+  Theme::Label(p, "Message", texts["message"], Theme::fontBody, {0, 95}, {540, 100},
                Theme::textMuted);
   // Filled when the screen opens: how long the player was gone and what of it counted.
   Theme::Caption(p, "Away", "", Theme::fontBody, {0, 10}, {540, 48}, Theme::textDark, true);
@@ -33,9 +38,9 @@ engine::GameObject* BuildOfflineIncome(engine::Scene& scene, engine::Transform* 
   earning->bestFit = true;
   earning->maxSize = Theme::fontTitle + 8;
 
-  ui::Button* watch = Theme::ColoredButton(p, "WatchAds", "Double it!", {0, -255}, {420, 110}, Theme::ad,
+  ui::Button* watch = Theme::ColoredButton(p, "WatchAds", texts["double"], {0, -255}, {420, 110}, Theme::ad,
                                            engine::icon::kPlay);
-  ui::Button* close = Theme::SecondaryButton(p, "Close", "Collect", {0, -373}, {420, 96});
+  ui::Button* close = Theme::SecondaryButton(p, "Close", texts["collect"], {0, -373}, {420, 96});
 
   auto* screen = root.AddComponent<UIOfflineIncome>();
   screen->close_.Reset(close);
