@@ -28,9 +28,15 @@ engine::Color StationParts::Pressed(engine::Color c) { return {c.r * 0.7f, c.g *
 
 void StationParts::AddBody(engine::GameObject& station, const StationBody& body) {
   if (body.size.x <= 0) return;
-  engine::GameObject& o = Child(station, "Body", body.position);
-  o.transform().SetLocalScale(ScaleFor(body.shape, body.size));
-  o.AddComponent<engine::MeshRenderer>(body.shape, body.color);
+  Shape(station, "Body", body.position, body.size, body.shape, body.color);
+}
+
+engine::GameObject& StationParts::Shape(engine::GameObject& parent, const std::string& name, engine::Vec3 position,
+                                        engine::Vec3 size, engine::PrimitiveType shape, engine::Color color) {
+  engine::GameObject& o = Child(parent, name, position);
+  o.transform().SetLocalScale(ScaleFor(shape, size));
+  o.AddComponent<engine::MeshRenderer>(shape, color);
+  return o;
 }
 
 engine::GameObject& StationParts::AddHand(engine::GameObject& station, const std::string& name, engine::Vec3 position) {

@@ -3,7 +3,6 @@
 // the guitar of its set holds (see BandGame).
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/render/MeshRenderer.h"
 #include "minigames/Cat.h"
 #include "minigames/MiniGameFamilies.h"
 #include "minigames/StationParts.h"
@@ -18,9 +17,7 @@ constexpr engine::Color kSkin = engine::Color::Hex(0xFFCCBC);
 constexpr const char* kSourceNames[kBandLayers] = {"DrumSource", "GuitarSource", "PianoSource", "VocalSource"};
 
 void AddBody(engine::GameObject& parent, const std::string& name, const StationBody& b) {
-  engine::GameObject& o = StationParts::Child(parent, name, b.position);
-  o.transform().SetLocalScale(StationParts::ScaleFor(b.shape, b.size));
-  o.AddComponent<engine::MeshRenderer>(b.shape, b.color);
+  StationParts::Shape(parent, name, b.position, b.size, b.shape, b.color);
 }
 
 void BuildMusician(engine::GameObject& station, const BandMember& m, const BandMusician& b) {

@@ -37,28 +37,20 @@ constexpr Color kBoard = Color::Hex(0xFFF8E1);
 constexpr Color kPost = Color::Hex(0x6D4C41);
 constexpr Color kPosters[] = {Color::Hex(0xFF8A65), Color::Hex(0x8FA8E0), Color::Hex(0x66BB8A), Color::Hex(0xB39DDB)};
 
-engine::GameObject& Shape(engine::GameObject& parent, const std::string& name, Vec3 position, Vec3 size, PrimitiveType shape,
-                          Color color) {
-  engine::GameObject& o = StationParts::Child(parent, name, position);
-  o.transform().SetLocalScale(StationParts::ScaleFor(shape, size));
-  o.AddComponent<engine::MeshRenderer>(shape, color);
-  return o;
-}
-
 // A sheet with lines of text, a stamp above it and the mark the stamp leaves.
 StampPaper* BuildPaper(engine::GameObject& tray, const OfficeMember& m, int32_t index) {
   engine::GameObject& o = StationParts::Child(tray, Cat("Paper", m.id, "_", index + 1), m.paperOut);
-  Shape(o, "Sheet", {}, {1.5f, 0.03f, 2.0f}, PrimitiveType::Box, kPaper);
+  StationParts::Shape(o, "Sheet", {}, {1.5f, 0.03f, 2.0f}, PrimitiveType::Box, kPaper);
   for (int line = 0; line < 5; ++line)
-    Shape(o, Cat("Line", line + 1), {-0.15f, 0.02f, 0.7f - 0.25f * static_cast<float>(line)}, {1.0f, 0.005f, 0.08f},
+    StationParts::Shape(o, Cat("Line", line + 1), {-0.15f, 0.02f, 0.7f - 0.25f * static_cast<float>(line)}, {1.0f, 0.005f, 0.08f},
           PrimitiveType::Box, kInk);
-  engine::GameObject& mark = Shape(o, "Mark", {0.35f, 0.025f, -0.55f}, {0.6f, 0.005f, 0.4f}, PrimitiveType::Box, kStampRed);
+  engine::GameObject& mark = StationParts::Shape(o, "Mark", {0.35f, 0.025f, -0.55f}, {0.6f, 0.005f, 0.4f}, PrimitiveType::Box, kStampRed);
   mark.transform().SetLocalScale({0, 0, 0});
   const Vec3 up{0.35f, 1.8f, -0.55f}, down{0.35f, 0.2f, -0.55f};
   engine::GameObject& stamp = StationParts::Child(o, "Stamp", up);
-  Shape(stamp, "Base", {}, {0.6f, 0.25f, 0.4f}, PrimitiveType::Box, kStampRed);
-  Shape(stamp, "Handle", {0, 0.4f, 0}, {0.2f, 0.6f, 0.2f}, PrimitiveType::Cylinder, kHandle);
-  Shape(stamp, "Knob", {0, 0.75f, 0}, {0.35f, 0.35f, 0.35f}, PrimitiveType::Sphere, kHandle);
+  StationParts::Shape(stamp, "Base", {}, {0.6f, 0.25f, 0.4f}, PrimitiveType::Box, kStampRed);
+  StationParts::Shape(stamp, "Handle", {0, 0.4f, 0}, {0.2f, 0.6f, 0.2f}, PrimitiveType::Cylinder, kHandle);
+  StationParts::Shape(stamp, "Knob", {0, 0.75f, 0}, {0.35f, 0.35f, 0.35f}, PrimitiveType::Sphere, kHandle);
 
   auto* collider = o.AddComponent<engine::BoxCollider>();
   collider->SetSize({1.5f, 0.2f, 2.0f});
@@ -117,7 +109,7 @@ MiniGame* BuildCalculator(engine::GameObject& station, const OfficeMember& m) {
   engine::GameObject& monitor = StationParts::Child(station, Cat("Monitor", m.id), {0, 0.7f, 1.75f});
   game->labelMonitor.Reset(FollowingLabel(canvas, monitor.transform(), "Monitor", Theme::fontHuge, {420, 110}, CalculatorGame::kSum));
   for (size_t i = 0; i < m.pieces.size(); ++i) {
-    engine::GameObject& o = Shape(station, Cat("Key", m.id, "_", i + 1), m.pieces[i], {1.3f, 0.3f, 1.3f}, PrimitiveType::Box, kKey);
+    engine::GameObject& o = StationParts::Shape(station, Cat("Key", m.id, "_", i + 1), m.pieces[i], {1.3f, 0.3f, 1.3f}, PrimitiveType::Box, kKey);
     o.AddComponent<engine::BoxCollider>();
     auto* key = o.AddComponent<CalculatorKey>();
     key->mesh.Reset(o.GetComponent<engine::MeshRenderer>());
@@ -137,16 +129,16 @@ MiniGame* BuildBoards(engine::GameObject& station, const OfficeMember& m) {
   auto* game = station.AddComponent<BoardsGame>();
   for (size_t i = 0; i < m.pieces.size(); ++i) {
     engine::GameObject& o = StationParts::Child(station, Cat("Board", m.id, "_", i + 1), m.pieces[i]);
-    for (float x : {-0.5f, 0.5f}) Shape(o, x < 0 ? "PostLeft" : "PostRight", {x, 0.7f, 0.06f}, {0.1f, 1.4f, 0.1f}, PrimitiveType::Cylinder, kPost);
-    Shape(o, "Panel", {0, 2.1f, 0}, {1.3f, 1.5f, 0.1f}, PrimitiveType::Box, kBoard);
+    for (float x : {-0.5f, 0.5f}) StationParts::Shape(o, x < 0 ? "PostLeft" : "PostRight", {x, 0.7f, 0.06f}, {0.1f, 1.4f, 0.1f}, PrimitiveType::Cylinder, kPost);
+    StationParts::Shape(o, "Panel", {0, 2.1f, 0}, {1.3f, 1.5f, 0.1f}, PrimitiveType::Box, kBoard);
     auto* collider = o.AddComponent<engine::BoxCollider>();
     collider->SetSize({1.3f, 1.5f, 0.3f});
     collider->SetCenter({0, 2.1f, 0});
     engine::GameObject& poster = StationParts::Child(o, "Poster", {0, 2.1f, -0.07f});
     const Color colour = kPosters[i % 4];
-    Shape(poster, "Sheet", {}, {1.1f, 1.3f, 0.02f}, PrimitiveType::Box, colour);
-    Shape(poster, "Band", {0, 0.3f, -0.015f}, {0.9f, 0.25f, 0.01f}, PrimitiveType::Box, Theme::textLight);
-    Shape(poster, "Note", {0, -0.2f, -0.015f}, {0.45f, 0.45f, 0.01f}, PrimitiveType::Sphere, StationParts::Pressed(colour));
+    StationParts::Shape(poster, "Sheet", {}, {1.1f, 1.3f, 0.02f}, PrimitiveType::Box, colour);
+    StationParts::Shape(poster, "Band", {0, 0.3f, -0.015f}, {0.9f, 0.25f, 0.01f}, PrimitiveType::Box, Theme::textLight);
+    StationParts::Shape(poster, "Note", {0, -0.2f, -0.015f}, {0.45f, 0.45f, 0.01f}, PrimitiveType::Sphere, StationParts::Pressed(colour));
     poster.SetActive(false);
     auto* board = o.AddComponent<AdBoard>();
     board->alreadyAdvertise.Reset(&poster);
@@ -159,7 +151,7 @@ MiniGame* BuildBoards(engine::GameObject& station, const OfficeMember& m) {
 MiniGame* BuildStation(engine::GameObject& station, const OfficeMember& m) {
   for (size_t i = 0; i < m.furniture.size(); ++i) {
     const StationBody& b = m.furniture[i];
-    Shape(station, Cat("Furniture", m.id, "_", i + 1), b.position, b.size, b.shape, b.color);
+    StationParts::Shape(station, Cat("Furniture", m.id, "_", i + 1), b.position, b.size, b.shape, b.color);
   }
   switch (m.kind) {
     case OfficeKind::Stamps: return BuildStamps(station, m);

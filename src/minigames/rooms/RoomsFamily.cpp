@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/MeshRenderer.h"
 #include "minigames/Cat.h"
 #include "minigames/MiniGameFamilies.h"
 #include "minigames/StationParts.h"
@@ -18,10 +17,7 @@ namespace {
 using engine::Vec3;
 
 void AddPart(engine::GameObject& parent, const std::string& name, const TidyPart& part) {
-  engine::GameObject& o = StationParts::Child(parent, name, part.position);
-  o.transform().SetLocalScale(StationParts::ScaleFor(part.shape, part.size));
-  o.transform().SetLocalEulerAngles(part.rotation);
-  o.AddComponent<engine::MeshRenderer>(part.shape, part.color);
+  StationParts::Shape(parent, name, part.position, part.size, part.shape, part.color).transform().SetLocalEulerAngles(part.rotation);
 }
 
 // The box around every part, in the object's own space.
