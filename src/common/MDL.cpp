@@ -1,6 +1,6 @@
 #include "common/MDL.h"
 
-#include "economy/PlayerPrefsExt.h"
+#include "common/PlayerPrefsExt.h"
 #include "engine/core/Log.h"
 
 void MDL::Log(std::string_view text) {

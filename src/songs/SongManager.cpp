@@ -1,7 +1,7 @@
 #include "songs/SongManager.h"
 
+#include "common/PlayerPrefsExt.h"
 #include "economy/GameManager.h"
-#include "economy/PlayerPrefsExt.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"

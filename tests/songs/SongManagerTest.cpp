@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "SongsFixture.h"
-#include "economy/PlayerPrefsExt.h"
+#include "common/PlayerPrefsExt.h"
 #include "engine/core/PlayerPrefs.h"
 
 using namespace songstest;

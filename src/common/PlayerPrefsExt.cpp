@@ -1,4 +1,4 @@
-#include "economy/PlayerPrefsExt.h"
+#include "common/PlayerPrefsExt.h"
 
 #include <charconv>
 #include <system_error>

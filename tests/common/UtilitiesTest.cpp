@@ -5,7 +5,7 @@
 
 #include "support/TempStore.h"
 #include "common/MDL.h"
-#include "economy/PlayerPrefsExt.h"
+#include "common/PlayerPrefsExt.h"
 #include "common/Vibration.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
