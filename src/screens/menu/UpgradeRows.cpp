@@ -11,12 +11,6 @@
 #include "screens/menu/LookPreview.h"
 #include "screens/menu/Visibility.h"
 
-namespace {
-
-GameManager* Gm() { return GameManager::Instance(); }
-
-}  // namespace
-
 // --- texts and tables ----------------------------------------------------------------------
 
 std::string UpgradeRows::LevelText(int32_t lvl) { return lvl >= kMaxLevel ? "MAX" : "Lvl " + std::to_string(lvl); }
@@ -36,7 +30,7 @@ int32_t UpgradeRows::ZoomType(int32_t id) {
 }
 
 int32_t UpgradeRows::UpgradeType(int32_t id) const {
-  GameManager* gm = Gm();
+  GameManager* gm = GameManager::Instance();
   return gm && IsRoom(id) ? gm->UpgradeLevel(id) : 0;
 }
 
@@ -57,7 +51,7 @@ void UpgradeRows::RowPrice(int32_t id) {
 }
 
 void UpgradeRows::RowIncome(int32_t id) {
-  GameManager* gm = Gm();
+  GameManager* gm = GameManager::Instance();
   if (gm && upgrade[id].bonus) upgrade[id].bonus->SetText(IncomeText(*gm, id));
 }
 
@@ -79,7 +73,7 @@ void UpgradeRows::ApplyLimit(int32_t id) {
     if (row.accept_) row.accept_->interactable = false;
     return;
   }
-  GameManager* gm = Gm();
+  GameManager* gm = GameManager::Instance();
   if (row.accept_) row.accept_->interactable = gm && gm->Money() >= CalculateUpgradeCost(id);
 }
 
@@ -108,7 +102,7 @@ void UpgradeRows::Refresh(int32_t id) {
   Upgrade& row = upgrade[id];
   Visibility::Set(row.locked, false);
   RowPrice(id);
-  GameManager* gm = Gm();
+  GameManager* gm = GameManager::Instance();
   if (row.accept_) row.accept_->interactable = gm && gm->Money() >= CalculateUpgradeCost(id);
   RowBackground(id);
   RowIncome(id);
@@ -129,7 +123,7 @@ void UpgradeRows::RefreshVocal() {
 // --- buying --------------------------------------------------------------------------------
 
 bool UpgradeRows::Buy(int32_t id, IStudioWorld& world, LookPreview& preview) {
-  GameManager* gm = Gm();
+  GameManager* gm = GameManager::Instance();
   if (!gm) return false;
   const BigInteger price = CalculateUpgradeCost(id);
   // The buy buttons are refreshed only now and then; money may have gone elsewhere since.
