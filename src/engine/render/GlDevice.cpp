@@ -1,6 +1,7 @@
 #include "engine/render/GlDevice.h"
 
 #include <GL/glew.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,7 @@ namespace engine {
 namespace {
 
 constexpr int kWantedSamples = 4;
+constexpr int kKeptHeapTop = 32 << 20;
 constexpr float kVignette = 0.35f;
 // Floats per UI vertex: position 2, uv 2, colour 4, local 2, size 2, params 4, clip 4.
 constexpr int kUiFloats = 20;
@@ -123,6 +125,10 @@ std::unique_ptr<GlDevice> GlDevice::Create(std::shared_ptr<void> context) {
   }
   auto device = std::unique_ptr<GlDevice>(new GlDevice(std::move(context)));
   if (!device->Init()) return nullptr;
+  // A software driver builds each frame in buffers it frees again at the top of the heap; with
+  // the default threshold the allocator hands those pages back and the next frame faults them
+  // in anew (a third of the main thread's time at 450 x 800). Keep that much free top instead.
+  mallopt(M_TRIM_THRESHOLD, kKeptHeapTop);
   Log::Info(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
             reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   return device;
