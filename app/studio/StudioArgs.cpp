@@ -79,6 +79,14 @@ const std::map<std::string, Option>& Options() {
          a.stats = v;
          return !v.empty();
        }}},
+      {"--export-save", {true, [](StudioArgs& a, const std::string& v) {
+         a.exportSave = v;
+         return !v.empty();
+       }}},
+      {"--import-save", {true, [](StudioArgs& a, const std::string& v) {
+         a.importSave = v;
+         return !v.empty();
+       }}},
       {"--list-ui", {false, [](StudioArgs& a, const std::string&) { return a.listUi = true; }}},
       {"--list-minigames", {false, [](StudioArgs& a, const std::string&) { return a.listMiniGames = true; }}},
       {"--width", {true, [](StudioArgs& a, const std::string& v) {
@@ -127,6 +135,10 @@ bool StudioArgs::Parse(const std::vector<std::string>& args, std::string& error)
     error = "--monkey plays on its own: leave out --script and --list-ui";
     return false;
   }
+  if (!exportSave.empty() && !importSave.empty()) {
+    error = "--export-save and --import-save go one at a time";
+    return false;
+  }
   if (clockStart.kind != driver::ClockStart::Kind::Now && script.empty() && !listUi && monkey == 0) {
     error = "--clock-start needs --script, --list-ui or --monkey";
     return false;
@@ -139,7 +151,8 @@ std::string StudioArgs::Usage() {
          "              [--width W --height H] [--script FILE] [--list-ui] [--list-minigames]\n"
          "              [--clock-start YYYY-MM-DDTHH:MM:SSZ|saved] [--stem-base http://HOST:PORT]\n"
          "              [--monkey SECONDS] [--stats FILE]\n"
-         "       studio sim --hours H [--strategy greedy|save|idle] [--seed N] [--out DIR]\n";
+         "       studio sim --hours H [--strategy greedy|save|idle] [--seed N] [--out DIR]\n"
+         "       studio [--data-dir DIR] --export-save FILE | --import-save FILE\n";
 }
 
 std::filesystem::path StudioArgs::DataDir() const {

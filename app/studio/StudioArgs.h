@@ -17,6 +17,9 @@
 //                          long, checking the game's promises after each (see driver/Monkey.h)
 //   --clock-start WHEN     with --script or --list-ui: the wall clock starts at WHEN, an ISO 8601
 //                          moment or "saved" (the last-seen stamp in the data folder)
+//   --export-save FILE     write the data folder's whole save to FILE (JSON) and quit
+//   --import-save FILE     replace the data folder's save by FILE after checking it whole (the
+//                          replaced save goes to the folder's backups/ first) and quit
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -40,6 +43,8 @@ struct StudioArgs {
   double monkey = 0;  // seconds of random play; 0: none
   std::string stemBase;
   std::filesystem::path stats;
+  std::filesystem::path exportSave;
+  std::filesystem::path importSave;
 
   // False with a message in `error` for an unknown option or a bad value.
   bool Parse(const std::vector<std::string>& args, std::string& error);

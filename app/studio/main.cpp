@@ -10,6 +10,7 @@
 #include "engine/platform/RunLoop.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/FrameStatsSystem.h"
+#include "game/SaveCommandLine.h"
 #include "game/StudioLauncher.h"
 #include "minigames/MiniGameListing.h"
 #include "sim/SimCommand.h"
@@ -92,6 +93,8 @@ int main(int argc, char** argv) {
     std::cout << StudioArgs::Usage();
     return 0;
   }
+  if (!args.exportSave.empty()) return SaveCommandLine::Export(args.DataDir(), args.exportSave, std::cout, std::cerr);
+  if (!args.importSave.empty()) return SaveCommandLine::Import(args.DataDir(), args.importSave, std::cout, std::cerr);
   if (args.listMiniGames) return MiniGameListing::Print(StudioLauncher::AssetDir(), std::cout, std::cerr);
   if (!args.script.empty() || args.listUi || args.monkey > 0) return RunDriver(args);
   return RunGame(args);

@@ -1,7 +1,8 @@
 #pragma once
 // Base of every manager: one instance per type, found in the scene or made on first use, and
-// nothing once the app is shutting down (so a manager asked for from an OnDestroy during
-// teardown cannot bring a new object to life).
+// nothing once the app is shutting down or while a scene load tears the old scene down (so a
+// manager asked for from an OnDestroy during teardown cannot bring a new object to life). A
+// scene load hands over to the managers of the next scene.
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -21,7 +22,7 @@ class SceneSingleton : public engine::Component {
     if (!engine) return nullptr;
     std::lock_guard<std::recursive_mutex> guard(lock);
     ForgetPreviousEngine(*engine);
-    if (applicationIsQuitting || engine->shuttingDown()) return nullptr;
+    if (applicationIsQuitting || engine->shuttingDown() || engine->clearingScene()) return nullptr;
     if (!instance) Acquire(engine->scene());
     return instance.Get();
   }
@@ -35,10 +36,10 @@ class SceneSingleton : public engine::Component {
   static inline bool applicationIsQuitting = false;
 
  protected:
-  // Destruction only happens when the app shuts down; a manager that overrides OnDestroy is
-  // still covered by the destructor.
-  void OnDestroy() override { applicationIsQuitting = true; }
-  ~SceneSingleton() override { applicationIsQuitting = true; }
+  // Destruction happens when the app shuts down, or when a scene load replaces this manager by
+  // the next scene's; a manager that overrides OnDestroy is still covered by the destructor.
+  void OnDestroy() override { Gone(); }
+  ~SceneSingleton() override { Gone(); }
 
  private:
   static void Acquire(engine::Scene& scene) {
@@ -52,6 +53,12 @@ class SceneSingleton : public engine::Component {
     T* made = host->AddComponent<T>();
     instance = made;
     host->DontDestroyOnLoad();
+  }
+
+  static void Gone() {
+    engine::Engine* engine = engine::Engine::Current();
+    if (engine && engine->clearingScene() && !engine->shuttingDown()) instance.Reset();
+    else applicationIsQuitting = true;
   }
 
   // The statics outlive an engine; a new engine (the next test, a restarted app) starts afresh.

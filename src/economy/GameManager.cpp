@@ -8,6 +8,7 @@
 #include "economy/IncomeRules.h"
 #include "economy/OfflineSettlement.h"
 #include "economy/OfflineStamp.h"
+#include "economy/SaveTransfer.h"
 #include "economy/Upgrader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -115,6 +116,42 @@ int32_t GameManager::UpgradeLevel(int32_t id) const {
 }
 void GameManager::SetUpgradeLevel(int32_t id, int32_t value) {
   if (IncomeRules::IsRoom(id)) Write(kRoomFields[static_cast<size_t>(id)], value);
+}
+
+// --- backups -----------------------------------------------------------------------------
+
+SaveBackups GameManager::Backups() const { return SaveBackups(engine().dataDir()); }
+
+std::optional<std::string> GameManager::BackUp(std::string& why) {
+  if (!userData) {
+    why = "the save is not loaded yet";
+    return std::nullopt;
+  }
+  std::optional<std::string> name = Backups().Add(SaveFile::Capture(), engine().clock(), why);
+  if (name) engine::Log::Info("GameManager: the save is backed up as " + Backups().folder().string() + "/" + *name);
+  else engine::Log::Error("GameManager: the save could not be backed up: " + why);
+  return name;
+}
+
+bool GameManager::Restore(const std::string& name, std::string& why) {
+  const SaveBackups backups = Backups();
+  const std::optional<std::filesystem::path> file = backups.FileOf(name);
+  if (!file) {
+    why = "there is no such backup";
+    return false;
+  }
+  const std::optional<std::string> previous = SaveTransfer::Replace(*file, backups, engine().clock(), why);
+  if (!previous) {
+    engine::Log::Error("GameManager: the backup " + name + " was not restored: " + why + "; nothing was changed");
+    return false;
+  }
+  engine::Log::Info("GameManager: restored the backup " + name + "; the save it replaced is backed up as " + *previous);
+  // What is in memory is the replaced save: nothing may write it back before the studio is
+  // built again from the store, as at a launch.
+  userData.reset();
+  doneLoad = false;
+  engine().LoadScene(engine().activeSceneIndex());
+  return true;
 }
 
 // --- formulas ----------------------------------------------------------------------------

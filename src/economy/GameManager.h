@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "economy/BigInteger.h"
 #include "economy/MoneyNotation.h"
+#include "economy/SaveBackups.h"
 #include "economy/TimeAway.h"
 #include "common/SceneSingleton.h"
 #include "economy/UserData.h"
@@ -166,6 +168,15 @@ class GameManager : public SceneSingleton<GameManager>, public engine::Applicati
   // The number notation of every screen; kept beside the record (see MoneyNotation.h).
   MoneyNotation Notation() const;
   void SetNotation(MoneyNotation value);
+
+  // The data folder's backups of the whole save (see SaveBackups).
+  SaveBackups Backups() const;
+  // Writes the whole save as a new backup: its name, or nothing with why.
+  std::optional<std::string> BackUp(std::string& why);
+  // Replaces the save by the backup `name` (one of Backups().List()) after backing the current
+  // one up, then starts the studio again from it as a relaunch would. False with why, and
+  // nothing changed, when the backup cannot be restored.
+  bool Restore(const std::string& name, std::string& why);
 
   // Start-up step run by the loading sequence: record, upgrader, optimiser, offline settlement.
   engine::Routine Preload();

@@ -1,5 +1,6 @@
 #include "economy/UserData.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -212,11 +213,83 @@ void UserData::LoadBigInteger() {
                      " (the saved text is kept under \"" + aside + "\")");
 }
 
-std::string UserData::ToJson() const {
+Json UserData::ToJsonObject() const {
   Json object = Json::object();
   for (const Member& m : kMembers) std::visit([&](auto field) { object[m.name] = this->*field; }, m.field);
+  return object;
+}
+
+std::string UserData::ToJson() const {
   // Replace rather than throw on text that is not UTF-8: a save must never take the game down.
-  return object.dump(-1, ' ', false, Json::error_handler_t::replace);
+  return ToJsonObject().dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+namespace {
+
+std::string RangeText(double lo, double hi) {
+  auto number = [](double v) { return std::to_string(static_cast<int64_t>(v)); };
+  if (hi == kNoLimit) return "it runs from " + number(lo);
+  return "it runs from " + number(lo) + " to " + number(hi);
+}
+
+// A value as a message quotes it: short, and never throwing on text that is not UTF-8.
+std::string Shown(const Json& value) {
+  std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+  constexpr size_t kLongest = 40;
+  if (text.size() > kLongest) text = text.substr(0, kLongest) + "...";
+  return text;
+}
+
+template <class V>
+const char* TypeName() {
+  if constexpr (std::is_same_v<V, bool>) return "true or false";
+  else if constexpr (std::is_same_v<V, int32_t>) return "a whole number";
+  else if constexpr (std::is_same_v<V, float>) return "a number";
+  else return "text";
+}
+
+}  // namespace
+
+bool UserData::ReadStrict(const Json& object, UserData& out, std::string& why) {
+  if (!object.is_object()) {
+    why = "the record is not a JSON object";
+    return false;
+  }
+  UserData record;
+  for (const Member& m : kMembers) {
+    auto it = object.find(m.name);
+    if (it == object.end()) {
+      why = std::string("the record has no member \"") + m.name + "\"";
+      return false;
+    }
+    const bool ok = std::visit(
+        [&](auto field) {
+          using V = std::remove_reference_t<decltype(record.*field)>;
+          if (!Read(*it, record.*field)) {
+            why = std::string("member \"") + m.name + "\" is " + Shown(*it) + ", not " + TypeName<V>();
+            return false;
+          }
+          V probe = record.*field;
+          if (Clamp(probe, m.lo, m.hi)) {
+            why = std::string("member \"") + m.name + "\" is " + Shown(*it) + "; " + RangeText(m.lo, m.hi);
+            return false;
+          }
+          return true;
+        },
+        m.field);
+    if (!ok) return false;
+  }
+  for (auto it = object.begin(); it != object.end(); ++it) {
+    const bool known = std::any_of(std::begin(kMembers), std::end(kMembers),
+                                   [&](const Member& m) { return it.key() == m.name; });
+    if (!known) {
+      why = "the record has an unknown member " + Shown(Json(it.key()));
+      return false;
+    }
+  }
+  record.money = out.money;
+  out = std::move(record);
+  return true;
 }
 
 void UserData::Save() {

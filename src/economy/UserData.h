@@ -4,6 +4,7 @@
 // Only the game manager loads and saves it.
 #include <cstddef>
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "economy/BigInteger.h"
@@ -60,8 +61,14 @@ class UserData {
   // Writes "Money" without a flush: it reaches disk with the next flush.
   void SaveBigInteger();
 
-  // The JSON text stored under "_data".
+  // The JSON text stored under "_data", and the object it is the text of.
   std::string ToJson() const;
+  nlohmann::ordered_json ToJsonObject() const;
+  // For a record from outside (an imported save), where nothing may be guessed: every member
+  // present, of its type, within the range the game uses, and no other member. False with the
+  // first fault in `why` ("member \"level\" is 0; it runs from 1"), `out` then untouched.
+  // Money is not among the members.
+  static bool ReadStrict(const nlohmann::ordered_json& object, UserData& out, std::string& why);
 
   // Stores `text` under "<key>.unreadable" (or "<key>.unreadable.2", ...) unless an earlier
   // copy already holds it: a damaged save is never thrown away or overwritten. Returns the key.

@@ -1,5 +1,5 @@
-// The settings screen: three switch rows, the graphics and number-notation choices and the OK
-// button.
+// The settings screen: three switch rows, the graphics and number-notation choices, the save
+// row (back up, restore) and the OK button.
 #include <array>
 #include <utility>
 
@@ -9,6 +9,7 @@
 #include "screens/ScreenTemplates.h"
 #include "screens/ScreenTexts.h"
 #include "style/Theme.h"
+#include "screens/UIBackups.h"
 #include "screens/UISettings.h"
 
 namespace ScreenTemplates {
@@ -105,10 +106,17 @@ engine::GameObject* BuildSettings(engine::Scene& scene, engine::Transform* paren
   ChoiceRow<2>(p, "Notation", texts["notationTitle"], -148,
                {{{"Short", texts["notationShort"]}, {"Scientific", texts["notationScientific"]}}}, screen->notation);
 
+  Theme::Label(p, "SaveTitle", texts["saveTitle"], Theme::fontBody, {0, -236}, {520, 56}, Theme::textMuted, true);
+  screen->backUp.Reset(Theme::SecondaryButton(p, "BackUp", texts["backUp"], {-133, -306}, {253, 84}));
+  screen->restore.Reset(Theme::SecondaryButton(p, "Restore", texts["restore"], {133, -306}, {253, 84}));
+  screen->saveStatus.Reset(
+      Theme::Caption(p, "SaveStatus", "", Theme::fontSmall, {0, -376}, {540, 40}, Theme::textMuted, true));
+
   ui::Button* accept = Theme::PrimaryButton(p, "Accept", "OK", {0, -470}, {320, 104});
   screen->accept_.Reset(accept);
   AddDialogAnimator(root, nullptr, nullptr);
   screen->anim.Reset(root.GetComponent<ui::Animator>());
+  screen->backups.Reset(UIBackups::Build(root));
   root.SetActive(false);
   return &root;
 }

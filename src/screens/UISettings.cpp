@@ -26,6 +26,21 @@ ScreenTexts UISettings::Texts() {
                                               {"notationTitle", "Numbers"},
                                               {"notationShort", "Short (1.5K)"},
                                               {"notationScientific", "Scientific (1.5e3)"},
+                                              {"saveTitle", "Save"},
+                                              {"backUp", "Back up"},
+                                              {"restore", "Restore"},
+                                              {"backedUp", "Backed up: {0}"},
+                                              {"backUpFailed", "Not backed up: {0}"},
+                                              {"restoreTitle", "Restore"},
+                                              {"noBackups", "No backups yet. Tap Back up to make one."},
+                                              {"backupDetail", "Lvl {0} · {1}"},
+                                              {"backupDamaged", "cannot be restored"},
+                                              {"back", "Back"},
+                                              {"confirmTitle", "Restore?"},
+                                              {"confirmText", "The save of {0} replaces your studio. Your current save is backed up first."},
+                                              {"confirmRestore", "Restore"},
+                                              {"cancel", "Cancel"},
+                                              {"cannotRestore", "This backup cannot be restored: {0}. Nothing was changed."},
                                           });
 }
 
@@ -43,6 +58,8 @@ void UISettings::Init() {
   if (!initialised_) {
     initialised_ = true;
     if (accept_) accept_->onClick.AddListener([this] { Accept(); });
+    if (backUp) backUp->onClick.AddListener([this] { BackUp(); });
+    if (restore) restore->onClick.AddListener([this] { Restore(); });
     void (UISettings::*handlers[3])(bool) = {&UISettings::Sound, &UISettings::Music, &UISettings::Vibrate};
     for (size_t i = 0; i < toggleData.size(); ++i)
       if (Toggle* t = toggleData[i].toggle.Get())
@@ -66,7 +83,10 @@ void UISettings::Init() {
 }
 
 void UISettings::Accept() {
+  // The back key closes what lies over the settings first.
+  if (backups && backups->CloseTop()) return;
   UIManager::Click();
+  if (saveStatus) saveStatus->SetText("");
   if (engine::ui::Animator* a = anim.Get()) {
     a->SetEnabled(true);
     a->Play("Close");
@@ -124,4 +144,21 @@ void UISettings::ChangeNotation(bool on, int32_t id) {
   UIManager::Click();
   const auto chosen = static_cast<MoneyNotation>(id);
   if (chosen != gm->Notation()) gm->SetNotation(chosen);
+}
+
+void UISettings::BackUp() {
+  GameManager* gm = GameManager::Instance();
+  if (!gm) return;
+  UIManager::Click();
+  std::string why;
+  const std::optional<std::string> name = gm->BackUp(why);
+  const ScreenTexts texts = Texts();
+  if (saveStatus)
+    saveStatus->SetText(name ? texts.Format("backedUp", {SaveBackups::When(*name)}) : texts.Format("backUpFailed", {why}));
+}
+
+void UISettings::Restore() {
+  UIManager::Click();
+  if (saveStatus) saveStatus->SetText("");
+  if (backups) backups->Open();
 }

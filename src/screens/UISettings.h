@@ -1,6 +1,6 @@
 #pragma once
 // The settings screen: sound, music and vibration switches, three graphics choices and the
-// number notation, all stored as they change.
+// number notation, all stored as they change; and the save's backups.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "screens/ScreenTexts.h"
+#include "screens/UIBackups.h"
 
 class UISettings : public engine::Component {
  public:
@@ -32,6 +33,10 @@ class UISettings : public engine::Component {
   std::array<ToggleData, 3> toggleData;                    // 0 sound, 1 music, 2 vibration
   std::array<engine::Ref<engine::ui::Toggle>, 3> graphics;  // quality 0, 1, 2
   std::array<engine::Ref<engine::ui::Toggle>, 2> notation;  // MoneyNotation SHORT, SCIENTIFIC
+  engine::Ref<engine::ui::Button> backUp;
+  engine::Ref<engine::ui::Button> restore;
+  engine::Ref<engine::ui::Text> saveStatus;  // what the last backup did
+  engine::Ref<UIBackups> backups;           // the restore list
 
   // The screen's texts (assets/data/settings.json).
   static ScreenTexts Texts();
@@ -43,6 +48,8 @@ class UISettings : public engine::Component {
   void Vibrate(bool active);
   void ChangeGraphic(bool on, int32_t id);
   void ChangeNotation(bool on, int32_t id);
+  void BackUp();
+  void Restore();
 
  private:
   bool Shown() const;

@@ -79,6 +79,21 @@ TEST(SceneSingleton, GivesNothingOnceShutdownBegins) {
   EXPECT_NE(Manager::Instance(), nullptr);
 }
 
+TEST(SceneSingleton, ASceneLoadHandsOverToTheNextScenesManager) {
+  TestHost host;
+  host.engine().RegisterScene(5, [](engine::Engine& e) { e.scene().CreateObject("GameManager")->AddComponent<Greedy>(); });
+  host.engine().LoadScene(5);
+  Greedy* first = Greedy::Instance();
+  ASSERT_NE(first, nullptr);
+  Greedy::got = reinterpret_cast<Manager*>(1);
+  host.engine().LoadScene(5);
+  EXPECT_EQ(Greedy::got, nullptr) << "nothing is made while the old scene goes";
+  Greedy* second = Greedy::Instance();
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(&second->gameObject(), host.scene().Find("GameManager"));
+  EXPECT_EQ(host.scene().FindObjectsOfType<Greedy>().size(), 1u);
+}
+
 TEST(Chronos, GameTimeWaitsHoldAtTimeScaleZeroRealTimeWaitsDoNot) {
   TestHost host;
   std::vector<std::string> fired;

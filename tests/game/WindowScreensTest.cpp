@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -165,6 +166,37 @@ TEST_F(WindowScreensTest, ReturningPlayerSeesOfflineIncomeMenuSettingsAndLevelUp
   EXPECT_TRUE(engine::NotBlank(settings, kShowsSomething));
   EXPECT_TRUE(game.Shows(settings, "Canvas/Settings/Panel", {0.04f, 0.5f}));
   EXPECT_TRUE(game.Shows(settings, "Canvas/Settings/Panel/Accept", {0.5f, 0.1f}));
+  EXPECT_TRUE(game.Shows(settings, "Canvas/Settings/Panel/Notation/Short/Selected", {0.5f, 0.1f}));
+
+  // The other notation, two backups (one of them damaged on disk) and the restore list.
+  auto tap = [&](const std::string& path) {
+    ASSERT_TRUE(engine::ui::TapUi(game.engine(), path)) << path;
+    game.RunFor(0.3);
+  };
+  tap("Canvas/Settings/Panel/Notation/Scientific");
+  tap("Canvas/Settings/Panel/BackUp");
+  game.RunFor(1.1);
+  tap("Canvas/Settings/Panel/BackUp");
+  EXPECT_NE(game.TextAt("Canvas/Settings/Panel/SaveStatus").find("Backed up: "), std::string::npos);
+  const engine::Image scientific = game.Shot("settings-scientific-backed-up");
+  EXPECT_TRUE(game.Shows(scientific, "Canvas/Settings/Panel/Notation/Scientific/Selected", {0.5f, 0.1f}));
+  EXPECT_TRUE(game.Shows(scientific, "Canvas/Settings/Panel/BackUp", {0.06f, 0.5f}));
+  const std::vector<std::string> names = GameManager::Instance()->Backups().List();
+  ASSERT_EQ(names.size(), 2u);
+  std::ofstream(GameManager::Instance()->Backups().folder() / names.back(), std::ios::trunc) << "{\"format\": \"stu";
+  tap("Canvas/Settings/Panel/Restore");
+  tap("Canvas/Settings/Backups/Panel/Backup2");
+  EXPECT_NE(game.TextAt("Canvas/Settings/Backups/Panel/Status").find("cannot be restored: it is not valid JSON"),
+            std::string::npos);
+  const engine::Image list = game.Shot("restore-list");
+  EXPECT_TRUE(engine::NotBlank(list, kShowsSomething));
+  EXPECT_TRUE(game.Shows(list, "Canvas/Settings/Backups/Panel/Backup1", {0.02f, 0.5f}));
+  tap("Canvas/Settings/Backups/Panel/Backup1");
+  const engine::Image confirm = game.Shot("restore-confirm");
+  EXPECT_TRUE(game.Shows(confirm, "Canvas/Settings/Backups/Confirm/Panel", {0.04f, 0.5f}));
+  tap("Canvas/Settings/Backups/Confirm/Panel/Cancel");
+  tap("Canvas/Settings/Backups/Panel/Back");
+  tap("Canvas/Settings/Panel/Notation/Short");
   ASSERT_TRUE(engine::ui::TapUi(game.engine(), "Canvas/Settings/Panel/Accept"));
   game.RunFor(0.8);
 

@@ -202,8 +202,10 @@ void Engine::LoadScene(int index) {
 
 void Engine::DoLoadScene(int index) {
   if (shutDown_) return;
+  clearingScene_ = true;
   scene_->Clear(true);
   scene_->Flush();
+  clearingScene_ = false;
   activeScene_ = index;
   const auto build = sceneBuilders_[index];  // the builder may register scenes itself
   Guarded("a scene builder", [&] { build(*this); });

@@ -106,6 +106,8 @@ class Engine {
   bool inFrame() const { return inTick_; }
   // True once shutdown has begun tearing the scene down (quit hooks have run).
   bool shuttingDown() const { return shutDown_ || shutdownPending_; }
+  // While a scene load tears the old scene down (its objects' OnDestroy and destructors run).
+  bool clearingScene() const { return clearingScene_; }
 
  private:
   void RunFixedStep();
@@ -134,6 +136,7 @@ class Engine {
   bool quitRequested_ = false;
   bool shutDown_ = false;
   bool inTick_ = false;
+  bool clearingScene_ = false;
   bool shutdownPending_ = false;
   uint64_t generation_ = 0;
 };

@@ -54,6 +54,7 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& de
 
 bool PlayerPrefs::HasKey(const std::string& key) { return bound && bound->HasKey(key); }
 PrefsType PlayerPrefs::TypeOf(const std::string& key) { return bound ? bound->TypeOf(key) : PrefsType::None; }
+std::vector<std::string> PlayerPrefs::Keys() { return bound ? bound->Keys() : std::vector<std::string>{}; }
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
   if (Preferences* p = Writable("DeleteKey", key)) p->DeleteKey(key);

@@ -3,6 +3,7 @@
 // bound at start-up. With nothing bound (a unit test without an engine, or after shutdown)
 // reads give their defaults and writes are dropped, with one warning until a store is bound.
 #include <string>
+#include <vector>
 
 #include "engine/core/Preferences.h"
 
@@ -22,6 +23,7 @@ class PlayerPrefs {
   static bool HasKey(const std::string& key);
   static PrefsType TypeOf(const std::string& key);
   static void DeleteKey(const std::string& key);
+  static std::vector<std::string> Keys();
   static void DeleteAll();
   // Hands the store to its writer thread (see Preferences::Save); false when nothing is bound.
   // A write that fails is logged and retried by the next flush (pause, quit).

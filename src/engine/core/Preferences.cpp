@@ -259,6 +259,13 @@ std::string Preferences::GetString(const std::string& key, const std::string& de
 
 bool Preferences::HasKey(const std::string& key) const { return values_.count(key) != 0; }
 
+std::vector<std::string> Preferences::Keys() const {
+  std::vector<std::string> keys;
+  keys.reserve(values_.size());
+  for (const auto& entry : values_) keys.push_back(entry.first);
+  return keys;
+}
+
 PrefsType Preferences::TypeOf(const std::string& key) const {
   auto it = values_.find(key);
   if (it == values_.end()) return PrefsType::None;

@@ -12,6 +12,7 @@
 #include <map>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -40,6 +41,8 @@ class Preferences {
   PrefsType TypeOf(const std::string& key) const;
   void DeleteKey(const std::string& key);
   void DeleteAll();
+  // Every key, in order.
+  std::vector<std::string> Keys() const;
 
   // Hands a copy of the store to the writer thread and returns at once; the thread writes the
   // newest copy it holds (older ones still waiting are dropped). A failed write is logged and
