@@ -93,13 +93,13 @@ const std::map<std::string, Option>& Options() {
          long long n = 0;
          if (!ToInt(v, 64, 8192, n)) return false;
          a.width = static_cast<int>(n);
-         return true;
+         return a.sizeGiven = true;
        }}},
       {"--height", {true, [](StudioArgs& a, const std::string& v) {
          long long n = 0;
          if (!ToInt(v, 64, 8192, n)) return false;
          a.height = static_cast<int>(n);
-         return true;
+         return a.sizeGiven = true;
        }}},
   };
   return options;

@@ -35,6 +35,7 @@ struct StudioArgs {
   int frames = 0;  // 0: until the player quits
   std::filesystem::path screenshot;
   int width = 450, height = 800;
+  bool sizeGiven = false;  // --width or --height: that size, not the remembered window
   bool help = false;
   std::filesystem::path script;
   bool listUi = false;

@@ -29,6 +29,8 @@ LaunchOptions Options(const StudioArgs& args) {
   launch.width = args.width;
   launch.height = args.height;
   launch.stemBase = args.stemBase;
+  // A player's window opens where it was left; a picture or a size asked for is not one.
+  launch.rememberWindow = args.screenshot.empty() && !args.sizeGiven;
   return launch;
 }
 

@@ -21,7 +21,9 @@ std::filesystem::path ExecutableDir() {
 std::filesystem::path StudioLauncher::AssetDir() {
   if (const char* dir = std::getenv("STUDIO_ASSET_DIR"); dir && *dir) return dir;
   const std::filesystem::path exe = ExecutableDir();
-  for (const auto& candidate : {exe / "assets", exe.parent_path() / "assets", exe.parent_path().parent_path() / "assets"})
+  // The build tree keeps them beside or above the binary; an installed game in <prefix>/share.
+  for (const auto& candidate : {exe / "assets", exe.parent_path() / "assets", exe.parent_path().parent_path() / "assets",
+                                exe.parent_path() / "share" / "studio" / "assets"})
     if (std::filesystem::is_directory(candidate)) return candidate;
   return exe / "assets";
 }
@@ -31,6 +33,8 @@ std::unique_ptr<engine::Platform> StudioLauncher::MakePlatform() const {
     engine::WindowSettings window;
     window.width = options_.width;
     window.height = options_.height;
+    if (options_.rememberWindow)
+      window.place = engine::WindowPlacement::Load(options_.dataDir / engine::WindowPlacement::kFileName);
     if (auto sdl = engine::SdlPlatform::Create(window)) return sdl;
     if (options_.windowRequired) return nullptr;
     engine::Log::Warning(options_.who + ": no window here; running headless");
@@ -73,8 +77,14 @@ void StudioLauncher::StepFrame(double seconds) {
   platform_->Present();
 }
 
+void StudioLauncher::RememberWindow() const {
+  if (!options_.rememberWindow || !platform_) return;
+  if (const auto place = platform_->placement()) place->Save(options_.dataDir / engine::WindowPlacement::kFileName);
+}
+
 void StudioLauncher::Quit() {
   if (!engine_) return;
+  RememberWindow();
   engine_->Quit();
   engine_->Shutdown();
 }

@@ -22,6 +22,9 @@ struct LaunchOptions {
   // Without its data folder the game does not start (a scenario goes on, and its checks fail).
   bool dataDirRequired = true;
   int width = 450, height = 800;
+  // Open the window where it was last closed (the data folder's window.json) and remember it
+  // again at quit; the size above is then only the first launch's.
+  bool rememberWindow = false;
   std::string stemBase;  // see StudioGameOptions
   // Who is launching, for the log lines ("studio", "scenario").
   std::string who = "studio";
@@ -54,11 +57,13 @@ class StudioLauncher {
   // One frame of `seconds`: events, the tick, and the frame shown when there is a window.
   void StepFrame(double seconds);
 
-  // The shipped asset folder: $STUDIO_ASSET_DIR, else "assets" beside the binary or above it.
+  // The shipped asset folder: $STUDIO_ASSET_DIR, else "assets" beside the binary or above it
+  // (the build tree), else <prefix>/share/studio/assets for a binary in <prefix>/bin.
   static std::filesystem::path AssetDir();
 
  private:
   std::unique_ptr<engine::Platform> MakePlatform() const;
+  void RememberWindow() const;
 
   LaunchOptions options_;
   std::unique_ptr<engine::Engine> engine_;

@@ -25,6 +25,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestDriver.h"
 #include "game/StudioGame.h"
+#include "game/StudioLauncher.h"
+#include "engine/platform/WindowPlacement.h"
 #include "screens/UIManager.h"
 #include "screens/UITutorial.h"
 
@@ -229,6 +231,37 @@ TEST_F(WindowScreensTest, TheMenuNamesThePlayingSongInItsPanel) {
   EXPECT_EQ(ui->uiCurrentSong->songTitle->text, "The Lamplighters - First Take");
   EXPECT_TRUE(ui->currentSong->activeInHierarchy());
   EXPECT_TRUE(engine::NotBlank(game.Screenshot("menu-current-song"), kShowsSomething));
+}
+
+// The window opens where the player left it, and closing it remembers where it is now.
+TEST_F(WindowScreensTest, TheWindowOpensWhereItWasLeft) {
+  const fs::path dataDir = engine::WindowHarness::ArtefactDir() / "window-place-data";
+  fs::remove_all(dataDir);
+  fs::create_directories(dataDir);
+  const fs::path file = dataDir / engine::WindowPlacement::kFileName;
+  ASSERT_TRUE((engine::WindowPlacement{30, 40, 400, 720}).Save(file));
+  LaunchOptions options;
+  options.dataDir = dataDir;
+  options.assetDir = StudioLauncher::AssetDir();
+  options.windowRequired = true;
+  options.rememberWindow = true;
+  {
+    StudioLauncher launcher(options);
+    ASSERT_TRUE(launcher.Launch()) << "no window with OpenGL 3.3";
+    EXPECT_EQ(launcher.platform().screenWidth(), 400);
+    EXPECT_EQ(launcher.platform().screenHeight(), 720);
+    const auto place = launcher.platform().placement();
+    ASSERT_TRUE(place);
+    EXPECT_EQ(place->x, 30);
+    EXPECT_EQ(place->y, 40);
+    launcher.platform().SetWindowSize(380, 700);
+    launcher.Close();
+  }
+  const auto remembered = engine::WindowPlacement::Load(file);
+  ASSERT_TRUE(remembered);
+  EXPECT_EQ(remembered->width, 380);
+  EXPECT_EQ(remembered->height, 700);
+  EXPECT_EQ(remembered->x, 30);
 }
 
 TEST_F(WindowScreensTest, CommandLineGameWritesItsScreenshot) {

@@ -4,12 +4,14 @@
 // it through engine.Get<Platform>() (register it with AddSystem<Platform>) and never sees SDL.
 // Two back ends: SdlPlatform (a window with an OpenGL context) and NullPlatform (headless).
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/WindowPlacement.h"
 
 namespace engine {
 
@@ -35,6 +37,8 @@ class Platform : public EngineSystem {
   float pixelRatio() const;  // drawable pixels per window pixel
   // Resizes the window (the null back end just takes the new size).
   virtual void SetWindowSize(int width, int height) = 0;
+  // Where the window stands and its size, to open it there next time; nothing without a window.
+  virtual std::optional<WindowPlacement> placement() const { return std::nullopt; }
 
   // Resolution scaler: the 3D scene is drawn at a fraction of the drawable size and scaled up;
   // the UI stays sharp. SetResolution takes a size in window pixels and keeps the aspect.

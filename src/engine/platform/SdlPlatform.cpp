@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/SdlEventTranslator.h"
@@ -44,6 +46,19 @@ Uint32 WindowFlags(const WindowSettings& s) {
   return flags;
 }
 
+// A window placed where no display is any longer (a monitor unplugged) would open unseen: it
+// must overlap a display by a good part of its title bar.
+bool OnSomeDisplay(const WindowPlacement& p) {
+  constexpr int kVisible = 48;
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect d;
+    if (SDL_GetDisplayBounds(i, &d) != 0) continue;
+    const int left = std::max(p.x, d.x), right = std::min(p.x + p.width, d.x + d.w);
+    if (right - left >= kVisible && p.y >= d.y && p.y < d.y + d.h - kVisible) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlPlatform> SdlPlatform::Create(const WindowSettings& settings) {
@@ -53,8 +68,16 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const WindowSettings& settings)
   }
   auto window = std::make_shared<Window>();
   RequestCoreContext();
-  window->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    settings.width, settings.height, WindowFlags(settings));
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, width = settings.width, height = settings.height;
+  if (settings.place && OnSomeDisplay(*settings.place)) {
+    x = settings.place->x;
+    y = settings.place->y;
+    width = settings.place->width;
+    height = settings.place->height;
+  } else if (settings.place) {
+    Log::Info("Window: the last place is on no display now; opening it centred");
+  }
+  window->window = SDL_CreateWindow(settings.title.c_str(), x, y, width, height, WindowFlags(settings));
   if (!window->window) {
     Log::Error(std::string("No window: ") + SDL_GetError());
     return nullptr;
@@ -104,6 +127,13 @@ int SdlPlatform::drawableHeight() const {
   int w = 0, h = 0;
   SDL_GL_GetDrawableSize(window_->window, &w, &h);
   return h;
+}
+
+std::optional<WindowPlacement> SdlPlatform::placement() const {
+  WindowPlacement p;
+  SDL_GetWindowPosition(window_->window, &p.x, &p.y);
+  SDL_GetWindowSize(window_->window, &p.width, &p.height);
+  return p;
 }
 
 void SdlPlatform::SetWindowSize(int width, int height) {

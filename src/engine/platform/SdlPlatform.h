@@ -2,6 +2,7 @@
 // The desktop window: SDL2 with an OpenGL 3.3 core context, portrait by default, resizable
 // and high-DPI aware (the drawable can be larger than the window).
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/platform/Platform.h"
@@ -15,6 +16,8 @@ struct WindowSettings {
   std::string title = "Studio";
   int width = 450;
   int height = 800;
+  // Where to open it (the last placement); centred when not set or when no display shows it.
+  std::optional<WindowPlacement> place = std::nullopt;
   bool resizable = true;
   bool highDpi = true;
   bool vsync = false;  // the frame limiter paces the loop by default
@@ -32,6 +35,7 @@ class SdlPlatform final : public Platform {
   int drawableWidth() const override;
   int drawableHeight() const override;
   void SetWindowSize(int width, int height) override;
+  std::optional<WindowPlacement> placement() const override;
 
   void PumpEvents(Engine& engine) override;
   void Present() override;
