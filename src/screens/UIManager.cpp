@@ -230,6 +230,7 @@ void UIManager::UpdateUpgradeRow(int32_t id) {
 void UIManager::BuildUnlockSign(GameObject& slot, int32_t type, int32_t price) {
   // The signs are built once the tutorial screen is; without one they have no tutorial to tell.
   UnlockStudio::Roles signRoles;
+  signRoles.world = roles.world;
   if (uiTutorial) signRoles.tutorial = uiTutorial.Get();
   signRoles.sound = roles.sound;
   UnlockStudio::Build(slot, type, price, signRoles);

@@ -54,6 +54,10 @@ void ResourceManager::UpgradeEnvi(int32_t type, bool donePreview) {
   if (auto* box = envi.Get()) box->UpgradeEnvi(type, false, donePreview);
 }
 
+void ResourceManager::OpenRoom(int32_t type) {
+  if (auto* box = envi.Get()) box->UpgradeEnvi(type, true, false);
+}
+
 void ResourceManager::FocusRoom(int32_t zoomIndex) {
   if (zoomIndex < 0 || zoomIndex >= static_cast<int32_t>(zoomStudio.size())) return;
   ZoomStudio* zoom = zoomStudio[static_cast<size_t>(zoomIndex)].Get();

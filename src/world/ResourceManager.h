@@ -41,6 +41,7 @@ class ResourceManager : public SceneSingleton<ResourceManager>, public IStudioWo
 
   // IStudioWorld.
   void ShowLook(int32_t type, bool backPreview) override { UpgradeEnvi(type, backPreview); }
+  void OpenRoom(int32_t type) override;
   void FocusRoom(int32_t zoomIndex) override;
   void ShowMoneyEffect() override;
   engine::Component* AddScreenOptimizer(engine::GameObject& owner) override;

@@ -7,7 +7,6 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Tween.h"
 #include "screens/ButtonFeedback.h"
-#include "world/EnviBox.h"
 
 std::string UnlockStudio::PriceText(int32_t value) {
   if (value <= 0) return "<sprite=7> FREE";
@@ -21,8 +20,6 @@ std::string UnlockStudio::StudioName(int32_t value) {
 }
 
 void UnlockStudio::Created() {
-  engine::Transform* parent = transform().parent();
-  enviBox.Reset(parent ? parent->gameObject().GetComponentInParent<EnviBox>() : nullptr);
   engine::Ref<UnlockStudio> self(this);
   if (add) add->onClick.AddListener([self] { if (self) self->Add(); });
   if (close_) close_->onClick.AddListener([self] { if (self) self->Close(true); });
@@ -48,10 +45,7 @@ void UnlockStudio::StopTweens() {
 void UnlockStudio::Add() {
   ButtonFeedback::Click(*roles.sound);
   // Every sign of the studio closes, this one too, so only one panel is ever open.
-  EnviBox* box = enviBox.Get();
-  std::vector<UnlockStudio*> signs = box ? box->gameObject().GetComponentsInChildren<UnlockStudio>(true)
-                                         : scene().FindObjectsOfType<UnlockStudio>(true);
-  for (UnlockStudio* sign : signs) sign->Close(false);
+  for (UnlockStudio* sign : scene().FindObjectsOfType<UnlockStudio>(true)) sign->Close(false);
   StopTweens();
   GameManager* gm = GameManager::Instance();
   if (unlock) unlock->interactable = gm && gm->Money() >= BigInteger(price);
@@ -83,6 +77,6 @@ void UnlockStudio::Unlock() {
   gm->SetMoney(gm->Money() - BigInteger(price));
   gm->SetUpgradeLevel(id, 1);
   if (type == UPGRADE_TYPE::VOCAL && roles.tutorial->Running()) roles.tutorial->Next();
-  if (EnviBox* box = enviBox.Get()) box->UpgradeEnvi(static_cast<int32_t>(type), true, false);
+  roles.world->OpenRoom(static_cast<int32_t>(type));
   gameObject().SetActive(false);
 }

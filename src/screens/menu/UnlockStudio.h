@@ -13,9 +13,8 @@
 #include "engine/ui/Text.h"
 #include "roles/IFirstRunTutorial.h"
 #include "roles/ISoundEffects.h"
+#include "roles/IStudioWorld.h"
 #include "roles/Signal.h"
-
-class EnviBox;
 
 class UnlockStudio : public engine::Component {
  public:
@@ -23,7 +22,6 @@ class UnlockStudio : public engine::Component {
   static constexpr float kTweenSeconds = 0.3f;
 
   UPGRADE_TYPE type = UPGRADE_TYPE::VOCAL;
-  engine::Ref<EnviBox> enviBox;  // the studio box that holds the sign
   engine::Ref<engine::ui::Button> add;      // the sign itself
   engine::Ref<engine::ui::Button> close_;
   engine::Ref<engine::ui::Button> unlock;
@@ -31,16 +29,17 @@ class UnlockStudio : public engine::Component {
   engine::Ref<engine::ui::Text> studioName;
   int32_t price = 0;
 
-  // What a sign asks of the parts around it: the first-run tutorial (the vocal studio's sign is
-  // its second step) and where its clicks sound.
+  // What a sign asks of the parts around it: the studio (to open the room), the first-run
+  // tutorial (the vocal studio's sign is its second step) and where its clicks sound.
   struct Roles {
+    IStudioWorld* world = &NullStudioWorld::Instance();
     IFirstRunTutorial* tutorial = &NullFirstRunTutorial::Instance();
     ISoundEffects* sound = &NullSoundEffects::Instance();
   };
   Roles roles;
 
-  // Run once by the builder when the sign has been put together: finds the studio box among the
-  // ancestors, binds the buttons, fills the texts.
+  // Run once by the builder when the sign has been put together: binds the buttons, fills the
+  // texts.
   void Created();
   void Add();
   void Close(bool act);

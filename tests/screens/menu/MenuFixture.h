@@ -36,6 +36,7 @@ class MenuFixture : public testing::Test {
     engine::Routine Preload() override { co_return; }
     void ShowLook(int32_t type, bool back) override { Note("envi " + std::to_string(type) + (back ? " back" : " next")); }
     void FocusRoom(int32_t index) override { Note("zoom " + std::to_string(index)); }
+    void OpenRoom(int32_t type) override { Note("open " + std::to_string(type)); }
     void ShowMoneyEffect() override {}
     engine::Component* AddScreenOptimizer(engine::GameObject&) override { return nullptr; }
     void LoadInterstitial() override {}

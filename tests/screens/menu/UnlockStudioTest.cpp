@@ -49,7 +49,7 @@ class UnlockSigns : public MenuFixture {
       engine::ui::RectTransform* slot = engine::ui::CreateRect(*signCanvas, "Sign", {id == 0 ? -170.0f : 170.0f, 160},
                                                                {240, 130});
       box->unlockStudio[id].Reset(&slot->gameObject());
-      signs[id] = UnlockStudio::Build(slot->gameObject(), id + 1, prices[id], {&tutorial, &standIns});
+      signs[id] = UnlockStudio::Build(slot->gameObject(), id + 1, prices[id], {&world, &tutorial, &standIns});
     }
     ResourceManager::Instance()->screens = &rows;
     host.Step();
@@ -72,6 +72,12 @@ class UnlockSigns : public MenuFixture {
     void Next() override { f.calls.push_back("tutorial next"); }
     void HidePointer() override { f.calls.push_back("hide pointer"); }
   } tutorial{*this};
+  // The studio as the signs see it: an unlocked room opens in the box under test.
+  struct OpensInBox : NullStudioWorld {
+    EnviBox** box;
+    explicit OpensInBox(EnviBox** b) : box(b) {}
+    void OpenRoom(int32_t type) override { (*box)->UpgradeEnvi(type, true, false); }
+  } world{&box};
   // The studio box asks the menu to refresh a room's row once it is open.
   struct Rows : NullWorldScreens {
     UIMenu** menu;
@@ -85,7 +91,6 @@ TEST_F(UnlockSigns, AFreeSignOpensTheRoomWithNoMoney) {
   Build(0, 5000);
   EXPECT_EQ(Label(std::string(kVocal) + "PricePanel/Price"), "<sprite=7> FREE");
   EXPECT_EQ(Label(std::string(kVocal) + "Add/Name"), "Vocal Studio");
-  EXPECT_EQ(signs[0]->enviBox.Get(), box);
   Open(kVocal);
   EXPECT_FLOAT_EQ(PanelScale(0), UnlockStudio::kPanelScale);
   EXPECT_FLOAT_EQ(SignScale(0), 0);
