@@ -8,16 +8,9 @@
 #include "economy/Upgrader.h"
 #include "engine/ui/UiTweens.h"
 #include "screens/UIManager.h"
+#include "screens/menu/Visibility.h"
 
 namespace {
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
-void SetActive(const engine::Ref<engine::ui::Button>& button, bool active) {
-  if (button) button->gameObject().SetActive(active);
-}
 
 // One UTF-8 character starting at `i`.
 size_t CharLength(const std::string& text, size_t i) {
@@ -56,9 +49,9 @@ void UITutorial::Start() {
   for (auto* button : {tutor5.upgrade.Get(), tutor5.expand.Get()})
     if (button) button->onClick.AddListener([self] { if (self) self->Next(); });
   for (int n = 2; n <= 7; ++n) Show(PanelNo(n), false);
-  SetActive(pressHere, false);
-  SetActive(tutor5.hand, false);
-  SetActive(tutor5.panel, false);
+  Visibility::Set(pressHere, false);
+  Visibility::Set(tutor5.hand, false);
+  Visibility::Set(tutor5.panel, false);
   Show(tutor1, true);
   StartTyping(1, 0);
 }
@@ -74,10 +67,10 @@ void UITutorial::StartTyping(int number, int index) {
 
 void UITutorial::BeforeTyping(int number, int index) {
   TutorialPanel& panel = PanelNo(number);
-  SetActive(panel.skipType, true);
-  SetActive(panel.next, false);
+  Visibility::Set(panel.skipType, true);
+  Visibility::Set(panel.next, false);
   if (number == 1 && tutor1.nextText) tutor1.nextText->SetText(index == 1 ? "Sure" : "Ok!");
-  if (number == 5) SetActive(tutor5.hand, false);
+  if (number == 5) Visibility::Set(tutor5.hand, false);
   if (number == 6 && index == 1) {
     if (tutor6.highlight) tutor6.highlight->SetEnabled(false);
     if (tutor6.panel) engine::ui::UiTweens::AnchorPosY(*tutor6.panel, 425, 0.5f);
@@ -105,13 +98,13 @@ engine::Routine UITutorial::Typing(int number, int index) {
 
 void UITutorial::TypingDone(int number, int index) {
   TutorialPanel& panel = PanelNo(number);
-  SetActive(panel.skipType, false);
+  Visibility::Set(panel.skipType, false);
   if (number == 2) return;  // the player goes on through the unlock sign
   if (number == 5 && index == 0) {
-    SetActive(tutor5.hand, true);
+    Visibility::Set(tutor5.hand, true);
     return;
   }
-  SetActive(panel.next, true);
+  Visibility::Set(panel.next, true);
 }
 
 void UITutorial::Skip(int number, int index) {
@@ -158,7 +151,7 @@ void UITutorial::Later(float seconds, void (UITutorial::*step)()) {
 
 bool UITutorial::Running() const { return gameObject().activeInHierarchy(); }
 
-void UITutorial::HidePointer() { SetActive(pressHere, false); }
+void UITutorial::HidePointer() { Visibility::Set(pressHere, false); }
 
 void UITutorial::Next() {
   if (tutorialCount != 2) {
@@ -172,7 +165,7 @@ void UITutorial::Next() {
       Later(0.25f, &UITutorial::AfterWelcome);
       break;
     case 1:
-      SetActive(pressHere, false);
+      Visibility::Set(pressHere, false);
       Close(tutor2);
       Later(0.5f, &UITutorial::AfterOpened);
       break;
@@ -189,8 +182,8 @@ void UITutorial::Next() {
       break;
     case 4:
       if (tutor5.upgrade) tutor5.upgrade->interactable = false;
-      SetActive(tutor5.panel, true);
-      SetActive(tutor5.hand, false);
+      Visibility::Set(tutor5.panel, true);
+      Visibility::Set(tutor5.hand, false);
       if (gm && gm->upgrader) gm->upgrader->UpgradeVocal();  // the free upgrade: no money taken
       FillMockPanel(gm ? gm->UpgradeVocal() : 2);
       Later(0.75f, &UITutorial::CloseUpgradePanel);
@@ -224,7 +217,7 @@ void UITutorial::AfterWelcome() {
     manager->roles.camera->ShowVocalStudio();
   }
   if (img) img->raycastTarget = false;
-  SetActive(pressHere, true);
+  Visibility::Set(pressHere, true);
 }
 
 void UITutorial::AfterOpened() {
