@@ -13,24 +13,11 @@
 #include "screens/UIOfflineIncome.h"
 #include "screens/menu/UIMenu.h"
 #include "screens/menu/UnlockStudio.h"
+#include "sim/Presses.h"
 
 namespace sim {
 
 namespace {
-
-// A button the player could press now: shown and enabled.
-bool Pressable(engine::ui::Button* b) { return b && b->gameObject().activeInHierarchy() && b->interactable; }
-
-bool PressIfPressable(engine::ui::Button* b) {
-  if (!Pressable(b)) return false;
-  b->Press();
-  return true;
-}
-
-bool Shown(const engine::Ref<engine::GameObject>& screen) {
-  const engine::GameObject* o = screen.Get();
-  return o && o->activeSelf();
-}
 
 // What the bot could buy: an upgrade row (room id) or an unlock sign.
 struct Purchase {
@@ -52,6 +39,7 @@ void SimBot::Relaunched() {
   miniGames_.Reset();
   signs_.clear();
   entries_.clear();
+  songs_.Reset();
   found_ = false;
   playing_ = 0;
 }
@@ -76,6 +64,7 @@ bool SimBot::FindManagers(engine::Scene& scene) {
 void SimBot::FindStudioParts(engine::Scene& scene) {
   for (UnlockStudio* sign : scene.FindObjectsOfType<UnlockStudio>(true)) signs_.emplace_back(sign);
   for (ButtonMiniGame* entry : scene.FindObjectsOfType<ButtonMiniGame>(true)) entries_.emplace_back(entry);
+  songs_.Find(scene);
   found_ = true;
 }
 
@@ -87,9 +76,11 @@ bool SimBot::Act(engine::Scene& scene, double now) {
   if (!found_) FindStudioParts(scene);
   if (ClaimScreens(*ui)) return true;
   if (ui->currState != UISTATE::MENU) {
-    PlayMiniGame(*ui, now);
+    if (!songs_.Step(ui->currState)) PlayMiniGame(*ui, now);
     return true;
   }
+  // A song pays for good, so its musicians come before the next upgrade.
+  if (UIMenu* menu = ui->uiMenu.Get(); strategy_.makesSongs && menu && songs_.Start(*gm, *menu)) return true;
   // Each purchase changes the prices and the money; buy until nothing more is affordable.
   for (int n = 0; n < IncomeRules::kRoomCount * IncomeRules::kMaxUpgradeLevel && BuyCheapest(*gm, *ui); ++n) {
   }

@@ -2,12 +2,14 @@
 // The simulated player. Each frame it looks at the game as a player sees it and presses what
 // its strategy wants through the buttons' own click path (Button::Press runs what a tap runs):
 // the welcome-back and level-up screens are claimed, the result is continued without an ad,
-// an entry button that shows is taken, and the cheapest affordable row or unlock sign is
-// bought. A mini-game set is won through the framework's win, the path its last member takes.
+// an entry button that shows is taken, the next song is made once its musicians are affordable,
+// and the cheapest affordable row or unlock sign is bought. A mini-game set is won through the
+// framework's win, the path its last member takes.
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "sim/SongProducer.h"
 #include "sim/Strategy.h"
 
 class ButtonMiniGame;
@@ -57,6 +59,7 @@ class SimBot {
   engine::Ref<MiniGameManager> miniGames_;
   std::vector<engine::Ref<UnlockStudio>> signs_;
   std::vector<engine::Ref<ButtonMiniGame>> entries_;
+  SongProducer songs_;
   bool found_ = false;
   uint64_t playing_ = 0;     // the serial of the set being played; 0 for none
   double playStart_ = 0;

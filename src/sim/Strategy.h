@@ -11,6 +11,8 @@ struct Strategy {
   bool buysUpgrades = false;
   bool buysRooms = false;
   bool playsMiniGames = false;
+  // Hires, produces and publishes each song that needs no download once its musicians are affordable.
+  bool makesSongs = false;
   // How long the bot plays a mini-game set before it wins it, as a player needs some time for
   // the members of a set; the set is then won through the framework's win.
   double playSeconds = 0;

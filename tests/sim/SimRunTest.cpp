@@ -66,10 +66,15 @@ Played Play(const SimCase& run) {
   return p;
 }
 
-// The income the payout pays per second for the levels of a row: no songs, no boost.
+// What the first song pays a second once published (assets/data/songs.json); it is the only song
+// a run can make, as the second needs a download.
+constexpr float kFirstSongReward = 25;
+
+// The income the payout pays per second for the levels of a row, and the first song's once its
+// fans are counting: no boost.
 float IncomeRule(const Csv& csv, size_t row) {
   const float multiplier = IncomeRules::LevelMultiplier(static_cast<int32_t>(csv.Int(row, "level")));
-  float sum = 0;
+  float sum = csv.Real(row, "fans") > 0 ? kFirstSongReward : 0;
   for (size_t id = 0; id < kRooms.size(); ++id) {
     const auto level = static_cast<int32_t>(csv.Int(row, kRooms[id]));
     sum += IncomeRules::RoomTerm(IncomeRules::CalculateIncome(static_cast<int32_t>(id), level, 0), multiplier);
@@ -142,9 +147,13 @@ void AwayMoneyStandsStillAndEachReturnPaysTheCappedOfflineIncome(const Played& p
   EXPECT_EQ(csv.Int(csv.rows.size() - 1, "rooms_open"), 1);
 }
 
-void LevelsUpAndUpgrades(const Played& p) {
+// Greedy also makes the first song early on, through the hiring screen and the song maker: its
+// fans then rise every minute.
+void LevelsUpUpgradesAndMakesTheFirstSong(const Played& p) {
   const Csv& csv = p.csv;
   const size_t last = csv.rows.size() - 1;
+  EXPECT_GT(csv.Real(5, "fans"), 0) << "the song's musicians cost less than the first minutes pay";
+  for (size_t r = 6; r <= last; ++r) EXPECT_GT(csv.Real(r, "fans"), csv.Real(r - 1, "fans")) << "row " << r;
   EXPECT_GT(csv.Int(last, "level"), 1) << "mini-games won pay experience";
   EXPECT_GT(csv.Int(last, "vocal"), 2);
   EXPECT_GE(csv.Int(last, "rooms_open"), 3);
@@ -153,7 +162,7 @@ void LevelsUpAndUpgrades(const Played& p) {
 
 class SimRun : public testing::TestWithParam<SimCase> {};
 
-const SimCase kGreedy{"greedy", 0.5, LevelsUpAndUpgrades};
+const SimCase kGreedy{"greedy", 0.5, LevelsUpUpgradesAndMakesTheFirstSong};
 const SimCase kSave{"save", 1.0, OpensRoomsAtTheirSignsPrice};
 const SimCase kIdle{"idle", 9.0, AwayMoneyStandsStillAndEachReturnPaysTheCappedOfflineIncome};
 
