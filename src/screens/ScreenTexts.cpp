@@ -1,6 +1,9 @@
 #include "screens/ScreenTexts.h"
 
+#include <algorithm>
 #include <fstream>
+#include <string_view>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
@@ -46,16 +49,29 @@ std::string ScreenTexts::operator[](const std::string& key) const {
 }
 
 std::string ScreenTexts::Format(const std::string& key, std::initializer_list<std::string> args) const {
-  std::string text = (*this)[key];
-  size_t index = 0;
-  for (const std::string& arg : args) {
-    // Appended, not "{" + ...: g++ 12 warns falsely (-Wrestrict) about literal + temporary.
-    std::string mark = "{";
-    mark += std::to_string(index++);
-    mark += '}';
-    // Replaced left to right past what was put in, so an argument holding a mark stays as it is.
-    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + arg.size()))
-      text.replace(at, mark.size(), arg);
+  const std::string text = (*this)[key];
+  const std::vector<std::string> values(args);
+  // One pass over the template: what an argument brings in is never read as a mark again.
+  std::string out;
+  size_t at = 0;
+  while (at < text.size()) {
+    const size_t open = text.find('{', at);
+    const size_t close = open == std::string::npos ? std::string::npos : text.find('}', open + 1);
+    if (close == std::string::npos) break;
+    const std::string_view digits(text.data() + open + 1, close - open - 1);
+    const bool isMark = !digits.empty() && digits.size() < 4 &&
+                        std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const size_t index = isMark ? std::stoul(std::string(digits)) : values.size();
+    if (index < values.size()) {
+      out.append(text, at, open - at);
+      out += values[index];
+      at = close + 1;
+    } else {
+      // Not a mark this call fills: kept as written, and scanning resumes just past the brace.
+      out.append(text, at, open + 1 - at);
+      at = open + 1;
+    }
   }
-  return text;
+  out.append(text, at, std::string::npos);
+  return out;
 }

@@ -58,8 +58,17 @@ TEST_F(ScreenTextsTest, TheFileNamesWhatChangesAndTheTableKeepsTheRest) {
 }
 
 TEST_F(ScreenTextsTest, FormatFillsEachPlaceInOrder) {
-  const ScreenTexts texts = ScreenTexts::Load(Write("away", R"({"away": "{0} and {1}, {0}"})"), {{"away", ""}});
-  EXPECT_EQ(texts.Format("away", {"2 h", "5 min"}), "2 h and 5 min, 2 h");
+  const ScreenTexts texts = ScreenTexts::Load(Write("away", R"({"away": "{0} and {1}, {1}"})"), {{"away", ""}});
+  const struct {
+    std::string first, second, shown;
+  } cases[] = {
+      {"2 h", "5 min", "2 h and 5 min, 5 min"},
+      {"{1}", "x", "{1} and x, x"},  // an argument holding a mark goes in as written
+      {"{", "}", "{ and }, }"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(texts.Format("away", {c.first, c.second}), c.shown) << c.first;
+  // A mark beyond the arguments given stays visible rather than vanishing.
+  EXPECT_EQ(texts.Format("away", {"2 h"}), "2 h and {1}, {1}");
 }
 
 TEST_F(ScreenTextsTest, TheQuitScreenShowsWhatItsFileSays) {
