@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 
 template <class T>
 void SetShown(const engine::Ref<T>& part, bool shown) {
@@ -18,4 +19,10 @@ void SetShown(const engine::Ref<T>& part, bool shown) {
 
 inline void SetShown(engine::Component* part, bool shown) {
   if (part) part->gameObject().SetActive(shown);
+}
+
+// The object a widget sits in (a label's panel), or null at the top.
+inline engine::GameObject* HolderOf(engine::Component& widget) {
+  engine::Transform* parent = widget.transform().parent();
+  return parent ? &parent->gameObject() : nullptr;
 }

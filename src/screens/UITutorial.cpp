@@ -1,14 +1,14 @@
 #include "screens/UITutorial.h"
 
-#include "economy/BigIntegerFormatter.h"
 #include "common/Chronos.h"
+#include "common/Visibility.h"
+#include "economy/BigIntegerFormatter.h"
 #include "economy/GameManager.h"
 #include "economy/IncomeRules.h"
 #include "economy/UpgradeCost.h"
 #include "economy/Upgrader.h"
 #include "engine/ui/UiTweens.h"
 #include "screens/UIManager.h"
-#include "screens/menu/Visibility.h"
 
 namespace {
 
@@ -49,9 +49,9 @@ void UITutorial::Start() {
   for (auto* button : {tutor5.upgrade.Get(), tutor5.expand.Get()})
     if (button) button->onClick.AddListener([self] { if (self) self->Next(); });
   for (int n = 2; n <= 7; ++n) Show(PanelNo(n), false);
-  Visibility::Set(pressHere, false);
-  Visibility::Set(tutor5.hand, false);
-  Visibility::Set(tutor5.panel, false);
+  SetShown(pressHere, false);
+  SetShown(tutor5.hand, false);
+  SetShown(tutor5.panel, false);
   Show(tutor1, true);
   StartTyping(1, 0);
 }
@@ -67,10 +67,10 @@ void UITutorial::StartTyping(int number, int index) {
 
 void UITutorial::BeforeTyping(int number, int index) {
   TutorialPanel& panel = PanelNo(number);
-  Visibility::Set(panel.skipType, true);
-  Visibility::Set(panel.next, false);
+  SetShown(panel.skipType, true);
+  SetShown(panel.next, false);
   if (number == 1 && tutor1.nextText) tutor1.nextText->SetText(index == 1 ? "Sure" : "Ok!");
-  if (number == 5) Visibility::Set(tutor5.hand, false);
+  if (number == 5) SetShown(tutor5.hand, false);
   if (number == 6 && index == 1) {
     if (tutor6.highlight) tutor6.highlight->SetEnabled(false);
     if (tutor6.panel) engine::ui::UiTweens::AnchorPosY(*tutor6.panel, 425, 0.5f);
@@ -98,13 +98,13 @@ engine::Routine UITutorial::Typing(int number, int index) {
 
 void UITutorial::TypingDone(int number, int index) {
   TutorialPanel& panel = PanelNo(number);
-  Visibility::Set(panel.skipType, false);
+  SetShown(panel.skipType, false);
   if (number == 2) return;  // the player goes on through the unlock sign
   if (number == 5 && index == 0) {
-    Visibility::Set(tutor5.hand, true);
+    SetShown(tutor5.hand, true);
     return;
   }
-  Visibility::Set(panel.next, true);
+  SetShown(panel.next, true);
 }
 
 void UITutorial::Skip(int number, int index) {
@@ -151,7 +151,7 @@ void UITutorial::Later(float seconds, void (UITutorial::*step)()) {
 
 bool UITutorial::Running() const { return gameObject().activeInHierarchy(); }
 
-void UITutorial::HidePointer() { Visibility::Set(pressHere, false); }
+void UITutorial::HidePointer() { SetShown(pressHere, false); }
 
 void UITutorial::Next() {
   if (tutorialCount != 2) {
@@ -165,7 +165,7 @@ void UITutorial::Next() {
       Later(0.25f, &UITutorial::AfterWelcome);
       break;
     case 1:
-      Visibility::Set(pressHere, false);
+      SetShown(pressHere, false);
       Close(tutor2);
       Later(0.5f, &UITutorial::AfterOpened);
       break;
@@ -182,8 +182,8 @@ void UITutorial::Next() {
       break;
     case 4:
       if (tutor5.upgrade) tutor5.upgrade->interactable = false;
-      Visibility::Set(tutor5.panel, true);
-      Visibility::Set(tutor5.hand, false);
+      SetShown(tutor5.panel, true);
+      SetShown(tutor5.hand, false);
       if (gm && gm->upgrader) gm->upgrader->UpgradeVocal();  // the free upgrade: no money taken
       FillMockPanel(gm ? gm->UpgradeVocal() : 2);
       Later(0.75f, &UITutorial::CloseUpgradePanel);
@@ -217,7 +217,7 @@ void UITutorial::AfterWelcome() {
     manager->roles.camera->ShowVocalStudio();
   }
   if (img) img->raycastTarget = false;
-  Visibility::Set(pressHere, true);
+  SetShown(pressHere, true);
 }
 
 void UITutorial::AfterOpened() {

@@ -3,14 +3,14 @@
 #include <string>
 #include <utility>
 
+#include "common/Visibility.h"
 #include "economy/GameManager.h"
-#include "screens/menu/Visibility.h"
 
 void BoostOffer::Refresh(const IAdOffers& ads) {
-  Visibility::Set(button, ads.IsRewardedReady() && boostLeft_ < kOfferLimit);
+  SetShown(button, ads.IsRewardedReady() && boostLeft_ < kOfferLimit);
 }
 
-void BoostOffer::Hide() { Visibility::Set(button, false); }
+void BoostOffer::Hide() { SetShown(button, false); }
 
 void BoostOffer::Watch(IAdOffers& ads, std::function<void()> boosted) {
   if (!ads.IsRewardedReady()) return;

@@ -2,12 +2,12 @@
 
 #include <cstdio>
 
+#include "common/Visibility.h"
 #include "economy/BigIntegerFormatter.h"
 #include "economy/GameManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Tween.h"
-#include "screens/menu/Visibility.h"
 
 std::string MenuTopBar::BoostText(int32_t boostSeconds) {
   char text[16];
@@ -28,9 +28,9 @@ void MenuTopBar::ShowLevel(int32_t lvl) {
 }
 
 void MenuTopBar::ShowBoostPanel(bool shown) {
-  Visibility::Set(x2Icon, shown);
+  SetShown(x2Icon, shown);
   if (boostTimer)
-    if (engine::GameObject* panel = Visibility::Holder(*boostTimer)) panel->SetActive(shown);
+    if (engine::GameObject* panel = HolderOf(*boostTimer)) panel->SetActive(shown);
 }
 
 void MenuTopBar::ShowBoostLeft(int32_t boostSeconds) {
@@ -45,7 +45,7 @@ void MenuTopBar::ShowRecord(const GameManager& gm) {
   ShowBoostPanel(gm.BoostTime() > 0);
   if (boostTimer && gm.BoostTime() > 0) boostTimer->SetText(BoostText(gm.BoostTime()));
   ShowMoney(gm.Money());
-  Visibility::Set(levelUp, gm.IncreaseLevel());
+  SetShown(levelUp, gm.IncreaseLevel());
   if (expBar) {
     expBar->SetMaxValue(gm.NeededExp());
     expBar->SetValue(static_cast<float>(gm.Experience()));
@@ -55,7 +55,7 @@ void MenuTopBar::ShowRecord(const GameManager& gm) {
 
 void MenuTopBar::ShowIncomeBubble(const GameManager* gm) {
   if (!moneyPerSec) return;
-  engine::GameObject* bubble = Visibility::Holder(*moneyPerSec);
+  engine::GameObject* bubble = HolderOf(*moneyPerSec);
   if (!bubble) return;
   engine::Transform& t = bubble->transform();
   engine::Tweens::Kill(&t);

@@ -3,9 +3,9 @@
 #include <functional>
 #include <utility>
 
+#include "common/Visibility.h"
 #include "engine/core/GameObject.h"
 #include "screens/menu/Typewriter.h"
-#include "screens/menu/Visibility.h"
 
 namespace {
 
@@ -22,15 +22,15 @@ void TabIntroductions::SetIntroductionText(int32_t id, std::string text) {
 }
 
 void TabIntroductions::HideAll() {
-  for (auto& intro : tutorial) Visibility::Set(intro, false);
+  for (auto& intro : tutorial) SetShown(intro, false);
 }
 
 void TabIntroductions::Show(engine::Component& host, int32_t id) {
   if (!IsIntroduction(id)) return;
   HideAll();
-  Visibility::Set(tutorial[id], true);
+  SetShown(tutorial[id], true);
   if (monolog[id])
-    if (engine::GameObject* panel = Visibility::Holder(*monolog[id])) panel->SetActive(true);
+    if (engine::GameObject* panel = HolderOf(*monolog[id])) panel->SetActive(true);
   if (animTab[id] && animTab[id]->HasState("UnlockTab")) animTab[id]->Play("UnlockTab");
   typing_.Stop();
   typing_ = host.StartRoutine(Type(engine::Ref<engine::Component>(&host), id));
@@ -59,7 +59,7 @@ void TabIntroductions::RemoveLift() {
 }
 
 engine::Routine TabIntroductions::Type(engine::Ref<engine::Component> host, int32_t id) {
-  Visibility::Set(skipType[id], true);
+  SetShown(skipType[id], true);
   typed_ = introText_[id];
   // Named, not temporaries of the co_await expression: g++ 12 destroys those twice. The
   // introductions live inside their host, so they are there while it is.
@@ -70,13 +70,13 @@ engine::Routine TabIntroductions::Type(engine::Ref<engine::Component> host, int3
 
 void TabIntroductions::FreeTab(int32_t id) {
   if (tab[id]) tab[id]->interactable = true;
-  Visibility::Set(skipType[id], false);
+  SetShown(skipType[id], false);
 }
 
 void TabIntroductions::Skip(int32_t id) {
   if (!IsIntroduction(id)) return;
   typing_.Stop();
-  Visibility::Set(skipType[id], false);
+  SetShown(skipType[id], false);
   if (monolog[id]) monolog[id]->SetText(typed_);
   if (tab[id]) tab[id]->interactable = true;
 }

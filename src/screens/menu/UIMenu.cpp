@@ -2,13 +2,13 @@
 
 #include <utility>
 
+#include "common/Visibility.h"
 #include "economy/GameManager.h"
 #include "economy/LevelProgress.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "screens/ButtonFeedback.h"
 #include "screens/menu/UIStatistic.h"
-#include "screens/menu/Visibility.h"
 
 namespace {
 
@@ -160,7 +160,7 @@ void UIMenu::ShowBoost(int32_t boostSeconds) {
 
 void UIMenu::SetQuickPlay() {
   GameManager* gm = Gm();
-  Visibility::Set(quickPlay, gm && gm->isReadyMiniGames);
+  SetShown(quickPlay, gm && gm->isReadyMiniGames);
 }
 
 // --- top bar and side buttons --------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/Visibility.h"
 #include "economy/BigIntegerFormatter.h"
 #include "economy/GameManager.h"
 #include "economy/IncomeRules.h"
@@ -9,7 +10,6 @@
 #include "economy/Upgrader.h"
 #include "engine/core/GameObject.h"
 #include "screens/menu/LookPreview.h"
-#include "screens/menu/Visibility.h"
 
 // --- texts and tables ----------------------------------------------------------------------
 
@@ -66,7 +66,7 @@ void UpgradeRows::RowLevel(int32_t id) {
 void UpgradeRows::ApplyLimit(int32_t id) {
   Upgrade& row = upgrade[id];
   const int32_t lvl = UpgradeType(id);
-  Visibility::Set(row.previewHint, LookPreview::Offered(lvl) && !preview_.Showing(id));
+  SetShown(row.previewHint, LookPreview::Offered(lvl) && !preview_.Showing(id));
   if (lvl >= kMaxLevel) {
     if (row.levelText) row.levelText->SetText("MAX");
     if (row.upgradeCost) row.upgradeCost->SetText("MAX");
@@ -87,10 +87,10 @@ void UpgradeRows::InitRow(int32_t id) {
   Upgrade& row = upgrade[id];
   if (row.levelText) row.levelText->SetText("Lvl " + std::to_string(UpgradeType(id)));
   if (UpgradeType(id) <= 0) {
-    Visibility::Set(row.locked, true);
+    SetShown(row.locked, true);
     return;
   }
-  Visibility::Set(row.locked, false);
+  SetShown(row.locked, false);
   RowPrice(id);
   ApplyLimit(id);
   RowBackground(id);
@@ -100,7 +100,7 @@ void UpgradeRows::InitRow(int32_t id) {
 void UpgradeRows::Refresh(int32_t id) {
   if (!IsRoom(id)) return;
   Upgrade& row = upgrade[id];
-  Visibility::Set(row.locked, false);
+  SetShown(row.locked, false);
   RowPrice(id);
   GameManager* gm = GameManager::Instance();
   if (row.accept_) row.accept_->interactable = gm && gm->Money() >= CalculateUpgradeCost(id);
@@ -160,10 +160,10 @@ void UpgradeRows::ShowBought(int32_t id) {
 }
 
 void UpgradeRows::ShowPreviewMark(int32_t id, bool shown) {
-  Visibility::Set(upgrade[id].decline, shown);
-  Visibility::Set(upgrade[id].previewHint, !shown && LookPreview::Offered(UpgradeType(id)));
+  SetShown(upgrade[id].decline, shown);
+  SetShown(upgrade[id].previewHint, !shown && LookPreview::Offered(UpgradeType(id)));
 }
 
 void UpgradeRows::HideLevelPopups() {
-  for (Upgrade& row : upgrade) Visibility::Set(row.purchase, false);
+  for (Upgrade& row : upgrade) SetShown(row.purchase, false);
 }
