@@ -1,16 +1,16 @@
 #include "minigames/MiniGameHandOver.h"
 
-#include "minigames/Cat.h"
-#include "audio/AudioManager.h"
 #include "common/Chronos.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Tween.h"
 #include "minigames/B_MiniGame.h"
+#include "minigames/Cat.h"
 #include "minigames/MiniGame.h"
 #include "minigames/MiniGameManager.h"
 #include "minigames/UIGameplay.h"
+#include "roles/ISoundEffects.h"
 #include "screens/UIManager.h"
 
 void MiniGameHandOver::NextGame(int32_t owner, int32_t index) {
@@ -27,7 +27,7 @@ void MiniGameHandOver::NextGame(int32_t owner, int32_t index) {
     return;
   }
 
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX(SFX::WIN);
+  manager->sound().PlaySFX(SFX::WIN);
   if (UIManager* ui = UIManager::Instance()) ui->RaycastTarget(true);
   from->BeforeHandOver(index);
   to->Init(target->param ? MiniGameParam{*target->param} : InitialParameters::For(target->id, engine().random()));

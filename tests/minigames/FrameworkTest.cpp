@@ -1,10 +1,12 @@
 // The framework through the whole game: starting sets, the hand-over, the win and its reward,
 // and the faults it guards against (unplayable ids, leaving at the wrong moment, timed steps of
 // a set that is no longer played).
+#include <algorithm>
 #include <climits>
 #include <set>
 
 #include "MiniGameFixture.h"
+#include "RecordedRoles.h"
 #include "economy/BigInteger.h"
 #include "roles/IMusic.h"
 #include "engine/core/Transform.h"
@@ -70,10 +72,14 @@ TEST_F(Framework, TheSetsCameraIsTheMainCameraOnlyWhileTheSetIsShown) {
 // the bar starts from empty and input reaches it.
 TEST_F(Framework, AHandOverStartsTheTargetBehindTheBlockerUntilTheCameraArrives) {
   LoadStudio();
+  RecordedSounds sounds;
+  manager()->Connect(nullptr, &ads, &sounds);
   B_MiniGame* set = Play(12);
   ASSERT_NE(set, nullptr);
   Fill(Member<PowerMeterGame>(12));
   host.Step(2, kFrame);
+  EXPECT_EQ(std::count(sounds.played.begin(), sounds.played.end(), SFX::WIN), 1) << "the hand-over cheers once";
+  manager()->Connect(nullptr, &ads);  // the recorder ends with this case
   auto* djembes = Member<PowerMeterGame>(18);
   ASSERT_NE(djembes, nullptr);
   EXPECT_EQ(manager()->miniGame, 18);

@@ -253,9 +253,10 @@ TEST_F(Telephone, ProgressAndLayersFollowTheDigitsAndTheClicksAlternate) {
     if (layers[n - 1]) EXPECT_EQ(music.layers, std::vector<int32_t>{layers[n - 1]}) << n;
     else EXPECT_TRUE(music.layers.empty()) << n;
   }
-  Tap(*phone, PhoneGame::kDialKey);  // the call key clicks too
-  ASSERT_EQ(sounds.played.size(), 9u);
-  for (size_t i = 0; i < sounds.played.size(); ++i) {
+  Tap(*phone, PhoneGame::kDialKey);  // the call key clicks too, then the hand-over cheers
+  ASSERT_EQ(sounds.played.size(), 10u);
+  EXPECT_EQ(sounds.played.back(), SFX::WIN);
+  for (size_t i = 0; i < 9; ++i) {
     EXPECT_TRUE(sounds.played[i] == SFX::DIAL1 || sounds.played[i] == SFX::DIAL2) << "click " << i;
     if (i > 0) {
       EXPECT_NE(sounds.played[i], sounds.played[i - 1]) << "click " << i;

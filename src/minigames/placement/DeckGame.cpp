@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "audio/AudioManager.h"
+#include "audio/SFX.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
@@ -54,7 +54,7 @@ void DeckGame::Init(const std::vector<int32_t>& wanted) {
 void DeckGame::PickUp(DeckRecord& record) {
   if (!Playing() || !record.canMove) return;
   record.drag.PickUp(engine(), record.transform());
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX(SFX::ACCEPT);
+  PlaySound(SFX::ACCEPT);
   record.SetHeld(true);
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "audio/AudioManager.h"
+#include "audio/SFX.h"
 #include "economy/GameManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -229,8 +229,7 @@ void SlotGame::Sound(PlacementSound which, const SlotPiece& piece) const {
     case PlacementSound::Accept: sound = SFX::ACCEPT; break;
     case PlacementSound::Correct: sound = SFX::CORRECT_ANSWERR; break;
   }
-  if (sound == SFX::DEFAULT) return;
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX(sound);
+  PlaySound(sound);
 }
 
 void SlotGame::ShowSlot(int32_t piece, bool shown) {
