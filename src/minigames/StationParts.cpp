@@ -32,9 +32,11 @@ void StationParts::AddBody(engine::GameObject& station, const StationBody& body)
 }
 
 engine::GameObject& StationParts::Shape(engine::GameObject& parent, const std::string& name, engine::Vec3 position,
-                                        engine::Vec3 size, engine::PrimitiveType shape, engine::Color color) {
+                                        engine::Vec3 size, engine::PrimitiveType shape, engine::Color color,
+                                        engine::Vec3 euler) {
   engine::GameObject& o = Child(parent, name, position);
   o.transform().SetLocalScale(ScaleFor(shape, size));
+  o.transform().SetLocalEulerAngles(euler);
   o.AddComponent<engine::MeshRenderer>(shape, color);
   return o;
 }

@@ -30,9 +30,10 @@ class StationParts {
   static engine::Color Pressed(engine::Color normal);
   static void AddBody(engine::GameObject& station, const StationBody& body);
   // A named part of a station's look: a primitive of full size `size` at `position` under
-  // `parent`.
+  // `parent`, turned by `euler` degrees.
   static engine::GameObject& Shape(engine::GameObject& parent, const std::string& name, engine::Vec3 position,
-                                   engine::Vec3 size, engine::PrimitiveType shape, engine::Color color);
+                                   engine::Vec3 size, engine::PrimitiveType shape, engine::Color color,
+                                   engine::Vec3 euler = {});
   // Hidden until a piece is held.
   static engine::GameObject& AddHand(engine::GameObject& station, const std::string& name, engine::Vec3 position);
   // Inactive: a member switches it on when it starts, which starts its click.

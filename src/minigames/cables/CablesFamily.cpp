@@ -36,19 +36,10 @@ constexpr Color kNote = Color::Hex(0xEC6F9A);
 constexpr Color kPlugTip = Color::Hex(0xB0BEC5);
 constexpr float kHandSize = 0.22f;  // the plugs are small: a smaller hand than the pieces'
 
-engine::GameObject& Shape(engine::GameObject& parent, const std::string& name, PrimitiveType shape, Vec3 at, Vec3 size,
-                          Color color, Vec3 euler = {}) {
-  engine::GameObject& o = StationParts::Child(parent, name, at);
-  o.transform().SetLocalScale(StationParts::ScaleFor(shape, size));
-  o.transform().SetLocalEulerAngles(euler);
-  o.AddComponent<engine::MeshRenderer>(shape, color);
-  return o;
-}
-
 void BuildAmp(engine::GameObject& station) {
   // Behind the plugs' plane, so the cables hang in front of its face.
-  Shape(station, "Amp", PrimitiveType::Box, {0, 0.65f, 1.6f}, {3.9f, 1.3f, 0.8f}, kAmp);
-  Shape(station, "Grille", PrimitiveType::Box, {0, 0.45f, 1.19f}, {3.5f, 0.7f, 0.03f}, kGrille);
+  StationParts::Shape(station, "Amp", {0, 0.65f, 1.6f}, {3.9f, 1.3f, 0.8f}, PrimitiveType::Box, kAmp);
+  StationParts::Shape(station, "Grille", {0, 0.45f, 1.19f}, {3.5f, 0.7f, 0.03f}, PrimitiveType::Box, kGrille);
 }
 
 void BuildSocket(engine::GameObject& station, Vec3 at, int number) {
@@ -59,8 +50,8 @@ void BuildSocket(engine::GameObject& station, Vec3 at, int number) {
   volume->SetIsTrigger(true);
   volume->SetSize({0.5f, 0.5f, 0.8f});
   o.AddComponent<CableSocket>();
-  Shape(o, "Rim", PrimitiveType::Cylinder, {0, 0, 0.08f}, {0.36f, 0.06f, 0.36f}, kSocketRim, {90, 0, 0});
-  Shape(o, "Hole", PrimitiveType::Cylinder, {0, 0, 0.04f}, {0.2f, 0.04f, 0.2f}, kSocketHole, {90, 0, 0});
+  StationParts::Shape(o, "Rim", {0, 0, 0.08f}, {0.36f, 0.06f, 0.36f}, PrimitiveType::Cylinder, kSocketRim, {90, 0, 0});
+  StationParts::Shape(o, "Hole", {0, 0, 0.04f}, {0.2f, 0.04f, 0.2f}, PrimitiveType::Cylinder, kSocketHole, {90, 0, 0});
 }
 
 CableEnd* BuildCable(engine::GameObject& station, engine::GameObject& board, const CableMember& m, const CableSpec& spec, int number) {
@@ -69,8 +60,8 @@ CableEnd* BuildCable(engine::GameObject& station, engine::GameObject& board, con
   auto* grip = plug.AddComponent<engine::BoxCollider>();
   grip->SetIsTrigger(true);
   grip->SetSize({0.3f, 0.5f, 0.3f});
-  Shape(plug, "Body", PrimitiveType::Cylinder, {0, -0.05f, 0}, {0.2f, 0.36f, 0.2f}, spec.color);
-  Shape(plug, "Tip", PrimitiveType::Cylinder, {0, 0.2f, 0}, {0.08f, 0.14f, 0.08f}, kPlugTip);
+  StationParts::Shape(plug, "Body", {0, -0.05f, 0}, {0.2f, 0.36f, 0.2f}, PrimitiveType::Cylinder, spec.color);
+  StationParts::Shape(plug, "Tip", {0, 0.2f, 0}, {0.08f, 0.14f, 0.08f}, PrimitiveType::Cylinder, kPlugTip);
   auto* end = plug.AddComponent<CableEnd>();
   end->startCable.Reset(&rest.transform());
   end->startPos = plug.transform().position();
@@ -80,7 +71,7 @@ CableEnd* BuildCable(engine::GameObject& station, engine::GameObject& board, con
   end->hand.Reset(&hand);
 
   engine::GameObject& root = StationParts::Child(station, Cat("Cable", number), spec.root);
-  Shape(root, "Jack", PrimitiveType::Cylinder, {0, 0, 0.03f}, {0.18f, 0.08f, 0.18f}, kSocketHole, {90, 0, 0});
+  StationParts::Shape(root, "Jack", {0, 0, 0.03f}, {0.18f, 0.08f, 0.18f}, PrimitiveType::Cylinder, kSocketHole, {90, 0, 0});
   auto* cable = root.AddComponent<Cable>();
   cable->endPoint.Reset(&plug.transform());
   cable->cableMaterial = spec.color;
@@ -89,20 +80,20 @@ CableEnd* BuildCable(engine::GameObject& station, engine::GameObject& board, con
 }
 
 void BuildGuitar(engine::GameObject& station, CableGame& game, const CableMember& m) {
-  Shape(station, "Neck", PrimitiveType::Box, m.neck + Vec3{0, 0, 0.08f}, {m.neckLength, 0.78f, 0.12f}, kNeck);
+  StationParts::Shape(station, "Neck", m.neck + Vec3{0, 0, 0.08f}, {m.neckLength, 0.78f, 0.12f}, PrimitiveType::Box, kNeck);
   for (int f = 0; f < 6; ++f) {
     const float x = -m.neckLength / 2 + 0.35f + 0.64f * static_cast<float>(f);
-    Shape(station, Cat("Fret", f + 1), PrimitiveType::Box, m.neck + Vec3{x, 0, 0.0f}, {0.04f, 0.76f, 0.04f}, kFret);
+    StationParts::Shape(station, Cat("Fret", f + 1), m.neck + Vec3{x, 0, 0.0f}, {0.04f, 0.76f, 0.04f}, PrimitiveType::Box, kFret);
   }
   for (int s = 0; s < 6; ++s) {
     const Vec3 at = m.neck + Vec3{0, -0.3f + 0.12f * static_cast<float>(s), -0.03f};
-    Shape(station, Cat("Groove", s + 1), PrimitiveType::Box, at + Vec3{0, 0, 0.02f}, {m.neckLength - 0.1f, 0.02f, 0.02f}, kGroove);
-    engine::GameObject& string = Shape(station, Cat("String", s + 1), PrimitiveType::Box, at, {m.neckLength - 0.1f, 0.035f, 0.03f}, kString);
+    StationParts::Shape(station, Cat("Groove", s + 1), at + Vec3{0, 0, 0.02f}, {m.neckLength - 0.1f, 0.02f, 0.02f}, PrimitiveType::Box, kGroove);
+    engine::GameObject& string = StationParts::Shape(station, Cat("String", s + 1), at, {m.neckLength - 0.1f, 0.035f, 0.03f}, PrimitiveType::Box, kString);
     string.SetActive(false);
     game.strings.emplace_back(&string);
     engine::GameObject& note = StationParts::Child(station, Cat("Note", s + 1), {-1.5f + 0.6f * static_cast<float>(s), m.neck.y - 0.7f, m.neck.z});
-    Shape(note, "Head", PrimitiveType::Sphere, {}, {0.2f, 0.16f, 0.1f}, kNote);
-    Shape(note, "Stem", PrimitiveType::Box, {0.08f, 0.17f, 0}, {0.035f, 0.34f, 0.035f}, kNote);
+    StationParts::Shape(note, "Head", {}, {0.2f, 0.16f, 0.1f}, PrimitiveType::Sphere, kNote);
+    StationParts::Shape(note, "Stem", {0.08f, 0.17f, 0}, {0.035f, 0.34f, 0.035f}, PrimitiveType::Box, kNote);
     note.SetActive(false);
     game.note.emplace_back(&note);
   }
@@ -112,7 +103,7 @@ MiniGame* BuildStation(engine::GameObject& station, const CableMember& m) {
   auto* game = station.AddComponent<CableGame>();
   game->member = &m;
   BuildAmp(station);
-  Shape(station, "Panel", PrimitiveType::Box, {0, m.sockets.front().y, 1.5f}, {3.9f, 0.9f, 0.2f}, kPanel);
+  StationParts::Shape(station, "Panel", {0, m.sockets.front().y, 1.5f}, {3.9f, 0.9f, 0.2f}, PrimitiveType::Box, kPanel);
   for (size_t i = 0; i < m.sockets.size(); ++i) BuildSocket(station, m.sockets[i], static_cast<int>(i + 1));
   engine::GameObject& board = StationParts::Child(station, "PlugBoard", {0, 0, m.boardZ});
   for (size_t i = 0; i < m.cables.size(); ++i)
