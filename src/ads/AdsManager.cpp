@@ -1,8 +1,10 @@
 #include "ads/AdsManager.h"
 
+#include "economy/GameManager.h"
 #include "engine/core/Log.h"
 #include "kit/ads/IInterstitialAds.h"
 #include "kit/ads/IVideoAds.h"
+#include "kit/analytics/AdsContext.h"
 #include "kit/core/Bootstrap.h"
 
 void AdsManager::Start() {
@@ -54,7 +56,13 @@ void AdsManager::OnFailed() {
   failed();
 }
 
+void AdsManager::FillContext() const {
+  AdsContext* context = Bootstrap::GetService<AdsContext>();
+  if (context && player_) context->Level = player_->Level();
+}
+
 void AdsManager::ShowRewardedAd(std::function<void()> onSuccess, std::function<void()> onFailed) {
+  FillContext();
   onSuccessRewarded = std::move(onSuccess);
   onFailedRewarded = std::move(onFailed);
   IVideoAds* video = Bootstrap::GetService<IVideoAds>();
@@ -71,12 +79,14 @@ bool AdsManager::IsRewardedReady() const {
 }
 
 void AdsManager::LoadInterstitial() {
+  FillContext();
   if (IInterstitialAds* interstitial = Bootstrap::GetService<IInterstitialAds>()) interstitial->LoadInterstitial();
 }
 
 void AdsManager::ShowInterstitial() {
   ++countInterstitial;
   if (countInterstitial < kInterstitialPace) return;
+  FillContext();
   IInterstitialAds* interstitial = Bootstrap::GetService<IInterstitialAds>();
   if (!interstitial) return;
   if (interstitial->IsInterstitialReady()) {

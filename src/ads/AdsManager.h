@@ -1,13 +1,17 @@
 #pragma once
 // The game's door to the ad units: turns the rewarded unit's events into one pending pair of
-// callbacks per request, and paces interstitials (one every ninth request).
+// callbacks per request, paces interstitials (one every ninth request), and puts the player's
+// level into the kit's shared ad context before each request, so the events it causes carry it.
 #include <cstdint>
 #include <functional>
 #include <utility>
 
 #include "common/SceneSingleton.h"
+#include "engine/core/Object.h"
 #include "kit/core/Slot.h"
 #include "roles/IAdOffers.h"
+
+class GameManager;
 
 class AdsManager : public SceneSingleton<AdsManager>, public IAdOffers {
  public:
@@ -24,6 +28,8 @@ class AdsManager : public SceneSingleton<AdsManager>, public IAdOffers {
   void ShowRewarded(std::function<void()> success, std::function<void()> failure) override {
     ShowRewardedAd(std::move(success), std::move(failure));
   }
+  // Whose level the ad events report; the composition root hands over the game manager.
+  void ReportLevelOf(GameManager* player) { player_.Reset(player); }
 
  protected:
   void Start() override;
@@ -32,6 +38,7 @@ class AdsManager : public SceneSingleton<AdsManager>, public IAdOffers {
  private:
   void OnRewarded();
   void OnFailed();
+  void FillContext() const;
   struct Subscriptions {
     Slot<>::Token closed = 0, interstitialShowSucceeded = 0, interstitialClosed = 0;
     Slot<const std::string&, const std::string&, int32_t>::Token rewarded = 0;
@@ -39,4 +46,5 @@ class AdsManager : public SceneSingleton<AdsManager>, public IAdOffers {
   } tokens_;
   bool subscribedVideo_ = false;
   bool subscribedInterstitial_ = false;
+  engine::Ref<GameManager> player_;
 };

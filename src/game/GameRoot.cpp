@@ -29,7 +29,10 @@ void GameRoot::Connect(const MainSceneParts& parts) {
   game.roles.screens = &screens;
   songScreens_ = std::make_unique<SongScreens>(screens);
   game.roles.songScreens = songScreens_.get();
-  if (parts.ads) game.roles.ads = parts.ads;
+  if (parts.ads) {
+    game.roles.ads = parts.ads;
+    parts.ads->ReportLevelOf(&game);
+  }
   game.roles.analytics = &analytics_;
   game.roles.display = &display_;
 

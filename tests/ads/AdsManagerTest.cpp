@@ -1,6 +1,7 @@
 // The game's ad manager over the kit's ad units: the rewarded wait and its time-out, the pair
 // of success and failure, the game paused while an ad is open, interstitial pacing.
 #include "ads/AdsManager.h"
+#include "economy/GameManager.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "kit/ads/IronSourceInterstitial.h"
@@ -215,4 +216,31 @@ TEST_F(AdsManagerTest, InterstitialShowTwiceStartsOneRequest) {
   EXPECT_EQ(std::count(names.begin(), names.end(), "fullads_request"), 2);
   Host().RunFor(Network().settings().loadSeconds + 0.2);
   EXPECT_TRUE(Network().adShowing());
+}
+
+TEST_F(AdsManagerTest, AdEventsCarryThePlayersLevelAtTheirRequest) {
+  AdsManager& ads = Manager();
+  auto* player = Host().scene().CreateObject("GameManager")->AddComponent<GameManager>();
+  player->userData = std::make_unique<UserData>();
+  player->userData->level = 4;
+  ads.ReportLevelOf(player);
+  auto levelsOf = [&](const std::string& name) {
+    std::vector<std::string> levels;
+    for (const auto& e : Events("analytics"))
+      if (e.value("name", "") == name) levels.push_back(e["params"].value("level", "absent"));
+    return levels;
+  };
+  Network().SetRewardedAvailable(true);
+  Network().SetInterstitialReady();
+  Host().Step();
+  ads.ShowRewardedAd([] {}, nullptr);
+  EXPECT_EQ(levelsOf("videoads_show_ready"), std::vector<std::string>{"4"});
+  Host().Step(3);
+  Network().CloseAd();
+  Host().Step(2);
+  // A level gained between requests is what the next request reports.
+  player->userData->level = 5;
+  for (int i = 0; i < AdsManager::kInterstitialPace; ++i) ads.ShowInterstitial();
+  EXPECT_EQ(levelsOf("fullads_request"), std::vector<std::string>{"5"});
+  EXPECT_EQ(Events("attribution").back()["params"].value("level", "absent"), "5");
 }
