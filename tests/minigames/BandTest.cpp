@@ -118,6 +118,37 @@ TEST_F(Band, TheCameraTourFocusesEachMusicianThroughTheGuitar) {
   for (L other : {L::Drum, L::Guitar, L::Piano}) EXPECT_FLOAT_EQ(band->Cutoff(other), BandGame::kLowered);
 }
 
+// The band plays its own copies of the layers, so the studio's playlist is silent under it and
+// comes back when its sources stop, whether the band is played to the pads or left for home; with
+// the music switched off neither is heard.
+TEST_F(Band, ThePlaylistIsSilentWhileTheBandPlays) {
+  struct Case { const char* name; bool musicOn, toThePads; } cases[] = {
+      {"played to the pads", true, true},
+      {"left for home", true, false},
+      {"music switched off", false, true},
+  };
+  LoadStudio();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    gm()->SetBGM(c.musicOn);
+    music.mutes.clear();
+    BandGame* band = FromTheGuitar();
+    ASSERT_NE(band, nullptr);
+    EXPECT_TRUE(music.muted()) << "silent under the band";
+    for (auto& s : band->sources) EXPECT_EQ(s->isPlaying(), c.musicOn);
+    if (c.toThePads) {
+      for (size_t i = 0; i < band->buttons.size(); ++i) TapButton(*band, i);
+      EXPECT_EQ(manager()->miniGame, 11);
+    }
+    BackHome();
+    EXPECT_EQ(music.muted(), !c.musicOn) << "the playlist as the music switch has it";
+    if (!c.toThePads) continue;
+    // Back when the band stopped, not only when the set went.
+    ASSERT_GE(music.mutes.size(), 2u);
+    EXPECT_EQ(music.mutes[1], !c.musicOn);
+  }
+}
+
 // Started on its own, the band shows its buttons and tours at once, and plays to the pads.
 TEST_F(Band, ASetThatStartsWithTheBandCanBePlayed) {
   LoadStudio();

@@ -1,9 +1,10 @@
 #pragma once
-// The fader family on the whole game: a music stand-in that keeps what it was told, a player's
+// The fader family on the whole game: the music it asks for, recorded, a player's
 // finger on faders, pegs and records through the camera, and the way back to the studio.
 #include <vector>
 
 #include "MiniGameFixture.h"
+#include "RecordedRoles.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UiSystem.h"
 #include "minigames/faders/Fader.h"
@@ -13,23 +14,8 @@
 #include "minigames/faders/TuningGame.h"
 #include "minigames/faders/TuningPeg.h"
 #include "minigames/faders/TurntableGame.h"
-#include "roles/IMusic.h"
 
 namespace minigames_test {
-
-class KeptMusic final : public IMusic {
- public:
-  std::vector<bool> mutes;       // every MuteBGM, in order
-  std::vector<int32_t> layers;   // every PlayInstrument count
-  engine::Routine Init() override { co_return; }
-  void PlayNextSong(bool, bool, bool) override {}
-  void StopPlaying() override {}
-  void StopSongLabPlayer() override {}
-  void MuteBGM(bool mute) override { mutes.push_back(mute); }
-  void PlayInstrument(int32_t count) override { layers.push_back(count); }
-  Clips CurrentClips() const override { return {}; }
-  bool muted() const { return !mutes.empty() && mutes.back(); }
-};
 
 class FaderTest : public MiniGameTest {
  protected:
@@ -74,14 +60,10 @@ class FaderTest : public MiniGameTest {
     host.Step(1, kFrame);
   }
 
-  void BackHome() {
-    gameplay()->Home();
-    ASSERT_TRUE(RunUntil([&] { return ui()->currState == UISTATE::MENU && !ui()->blocking(); }, 4));
-  }
 
   float Bar() { return gameplay()->progressTargetValue; }
 
-  KeptMusic music;
+  RecordedMusic music;
 };
 
 }  // namespace minigames_test

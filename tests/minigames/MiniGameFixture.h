@@ -161,6 +161,12 @@ class MiniGameTest : public testing::Test {
     return count;
   }
 
+  // The gameplay screen's home button, until the studio takes input again.
+  void BackHome() {
+    gameplay()->Home();
+    ASSERT_TRUE(RunUntil([&] { return ui()->currState == UISTATE::MENU && !ui()->blocking(); }, 4));
+  }
+
   void RunFor(double seconds) { host.RunFor(seconds, kFrame); }
   bool RunUntil(const std::function<bool()>& done, double seconds) { return host.RunUntil(done, seconds, kFrame); }
 

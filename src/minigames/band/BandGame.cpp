@@ -123,19 +123,23 @@ void BandGame::PlaySources() {
   MiniGameManager* manager = MiniGameManager::Instance();
   if (!manager) return;
   const IMusic::Clips clips = manager->music().CurrentClips();
+  playlist_.Hold();
   for (size_t i = 0; i < sources.size(); ++i) {
     engine::AudioSource* source = sources[i].Get();
     if (!source || !clips[i]) continue;
     source->SetClip(clips[i]);
     source->SetLoop(true);
-    source->Play();
+    if (PlaylistHold::MusicOn()) source->Play();
   }
 }
 
 void BandGame::StopSources() {
   for (auto& s : sources)
     if (engine::AudioSource* source = s.Get()) source->Stop();
+  playlist_.Release();
 }
+
+void BandGame::OnDisable() { StopSources(); }
 
 void BandGame::DisableButton(size_t index) {
   if (!Playing() || index >= buttons.size()) return;

@@ -5,7 +5,8 @@
 // other three sink to 3000 Hz one after the other, then the chosen one opens to 4000 Hz or
 // more, 200 Hz a physics step). With every button tapped the sources stop and the set goes on
 // through the guitar. The buttons stand on the guitar's extra canvas and the tour plays on the
-// set camera's animator, both the guitar's (31); the band reaches them through it.
+// set camera's animator, both the guitar's (31); the band reaches them through it. The studio's
+// playlist is held silent while the band plays and comes back when it stops or the set goes.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "minigames/MiniGame.h"
+#include "minigames/PlaylistHold.h"
 #include "minigames/band/BandMember.h"
 #include "minigames/power/PowerMeterGame.h"
 
@@ -50,6 +52,9 @@ class BandGame : public MiniGame, public BandFocus {
   static const std::array<BandLayer, 3>& OthersFor(BandLayer chosen);
   float Cutoff(BandLayer layer) const;
 
+ protected:
+  void OnDisable() override;
+
  private:
   void ReachGuitar();
   void BuildButtons(engine::GameObject& canvas);
@@ -60,4 +65,5 @@ class BandGame : public MiniGame, public BandFocus {
   void Focus(BandLayer chosen);
   engine::Routine FocusRoutine(BandLayer chosen);
   void SetCutoff(BandLayer layer, float hz);
+  PlaylistHold playlist_;
 };

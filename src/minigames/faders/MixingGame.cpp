@@ -1,11 +1,9 @@
 #include "minigames/faders/MixingGame.h"
 
 #include "audio/SFX.h"
-#include "economy/GameManager.h"
 #include "engine/core/Transform.h"
 #include "minigames/MiniGameManager.h"
 #include "roles/IMusic.h"
-#include "screens/UICurrentSong.h"
 #include "screens/UIManager.h"
 
 namespace {
@@ -15,11 +13,6 @@ IMusic& Music() {
   return manager ? manager->music() : NullMusic::Instance();
 }
 
-bool MusicSetting() {
-  const GameManager* gm = GameManager::Instance();
-  return !gm || gm->BGM();
-}
-
 }  // namespace
 
 bool MixingGame::InWindow(float z, float t) {
@@ -27,8 +20,7 @@ bool MixingGame::InWindow(float z, float t) {
 }
 
 void MixingGame::Init(const MiniGameParam& param) {
-  Music().MuteBGM(true);
-  mutedPlaylist_ = true;
+  playlist_.Hold();
   StartLayers();
   SetGameplay(false);
   target = param.Reals();
@@ -58,7 +50,7 @@ void MixingGame::StartLayers() {
     if (!source || !clips[i]) continue;
     source->SetClip(clips[i]);
     source->SetLoop(true);
-    if (MusicSetting()) source->Play();
+    if (PlaylistHold::MusicOn()) source->Play();
   }
 }
 
@@ -119,16 +111,5 @@ void MixingGame::NextSlider() {
 void MixingGame::OnDisable() {
   for (auto& s : sources)
     if (s) s->Stop();
-  RestorePlaylist();
-}
-
-// The playlist comes back as the music switch and the current-song panel have it, so leaving
-// the set (home, or the result closed) never leaves the studio silent.
-void MixingGame::RestorePlaylist() {
-  if (!mutedPlaylist_) return;
-  mutedPlaylist_ = false;
-  bool panelPlays = true;
-  if (UIManager* ui = UIManager::Instance())
-    if (UICurrentSong* panel = ui->uiCurrentSong.Get()) panelPlays = panel->isPlay;
-  Music().MuteBGM(!(MusicSetting() && panelPlays));
+  playlist_.Release();
 }

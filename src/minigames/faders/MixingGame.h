@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "minigames/PlaylistHold.h"
 #include "minigames/faders/FaderBoard.h"
 
 class MixingGame : public FaderBoard {
@@ -42,6 +43,5 @@ class MixingGame : public FaderBoard {
   void StartLayers();
   void UpdateIsCorrect();
   void NextSlider();
-  void RestorePlaylist();
-  bool mutedPlaylist_ = false;
+  PlaylistHold playlist_;
 };
