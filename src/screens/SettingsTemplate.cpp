@@ -22,12 +22,13 @@ namespace {
 constexpr Vec2 kSwitchSize{110, 56};
 
 // A row with an icon, a label and an on/off switch ("Switch" with "On" and "Handle").
-UISettings::ToggleData SwitchRow(engine::GameObject& parent, const std::string& name, int icon, float y) {
+UISettings::ToggleData SwitchRow(engine::GameObject& parent, const std::string& name, const std::string& text, int icon,
+                                 float y) {
   ui::Image* row = ui::CreateImage(parent, name, Theme::panelInset, {0, y}, {520, 96}, Theme::radiusSmall * 1.5f);
   row->raycastTarget = false;
   engine::GameObject& r = row->gameObject();
   Theme::Icon(r, "Icon", icon, {-210, 0}, 56, Theme::accent);
-  ui::Text* label = Theme::Label(r, "Label", name, Theme::fontBody, {-40, 0}, {260, 80}, Theme::textDark, true);
+  ui::Text* label = Theme::Label(r, "Label", text, Theme::fontBody, {-40, 0}, {260, 80}, Theme::textDark, true);
   label->alignment = ui::TextAnchor::MiddleLeft;
 
   ui::Image* track = ui::CreateImage(r, "Switch", Theme::disabled, {180, 0}, kSwitchSize, kSwitchSize.y * 0.5f);
@@ -92,16 +93,17 @@ void ChoiceRow(engine::GameObject& panel, const std::string& name, const std::st
 engine::GameObject* BuildSettings(engine::Scene& scene, engine::Transform* parent) {
   engine::GameObject& root = NewScreen(scene, parent, "Settings");
   Theme::Backdrop(root);
-  ui::Image* panel = Theme::Panel(root, "Panel", {0, 0}, {600, 1120}, "Settings");
-  engine::GameObject& p = panel->gameObject();
   const ScreenTexts texts = UISettings::Texts();
+  ui::Image* panel = Theme::Panel(root, "Panel", {0, 0}, {600, 1120}, texts["title"]);
+  engine::GameObject& p = panel->gameObject();
 
   auto* screen = root.AddComponent<UISettings>();
-  screen->toggleData[0] = SwitchRow(p, "Sound", engine::icon::kNote, 380);
-  screen->toggleData[1] = SwitchRow(p, "Music", engine::icon::kMicrophone, 272);
-  screen->toggleData[2] = SwitchRow(p, "Vibration", engine::icon::kHeart, 164);
+  screen->toggleData[0] = SwitchRow(p, "Sound", texts["sound"], engine::icon::kNote, 380);
+  screen->toggleData[1] = SwitchRow(p, "Music", texts["music"], engine::icon::kMicrophone, 272);
+  screen->toggleData[2] = SwitchRow(p, "Vibration", texts["vibration"], engine::icon::kHeart, 164);
 
-  ChoiceRow<3>(p, "Graphics", "Graphics", 10, {{{"Low", "Low"}, {"Medium", "Medium"}, {"High", "High"}}},
+  ChoiceRow<3>(p, "Graphics", texts["graphicsTitle"], 10,
+               {{{"Low", texts["graphicsLow"]}, {"Medium", texts["graphicsMedium"]}, {"High", texts["graphicsHigh"]}}},
                screen->graphics);
   ChoiceRow<2>(p, "Notation", texts["notationTitle"], -148,
                {{{"Short", texts["notationShort"]}, {"Scientific", texts["notationScientific"]}}}, screen->notation);
@@ -112,7 +114,7 @@ engine::GameObject* BuildSettings(engine::Scene& scene, engine::Transform* paren
   screen->saveStatus.Reset(
       Theme::Caption(p, "SaveStatus", "", Theme::fontSmall, {0, -376}, {540, 40}, Theme::textMuted, true));
 
-  ui::Button* accept = Theme::PrimaryButton(p, "Accept", "OK", {0, -470}, {320, 104});
+  ui::Button* accept = Theme::PrimaryButton(p, "Accept", texts["ok"], {0, -470}, {320, 104});
   screen->accept_.Reset(accept);
   AddDialogAnimator(root, nullptr, nullptr);
   screen->anim.Reset(root.GetComponent<ui::Animator>());

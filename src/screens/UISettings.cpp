@@ -23,6 +23,15 @@ void UISettings::Apply(Toggle* toggle, bool value, void (UISettings::*handler)(b
 
 ScreenTexts UISettings::Texts() {
   return ScreenTexts::Current("settings", {
+                                              {"title", "Settings"},
+                                              {"sound", "Sound"},
+                                              {"music", "Music"},
+                                              {"vibration", "Vibration"},
+                                              {"graphicsTitle", "Graphics"},
+                                              {"graphicsLow", "Low"},
+                                              {"graphicsMedium", "Medium"},
+                                              {"graphicsHigh", "High"},
+                                              {"ok", "OK"},
                                               {"notationTitle", "Numbers"},
                                               {"notationShort", "Short (1.5K)"},
                                               {"notationScientific", "Scientific (1.5e3)"},

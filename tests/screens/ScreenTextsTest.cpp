@@ -8,6 +8,8 @@
 
 #include <unistd.h>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/testing/TestHost.h"
 #include "engine/ui/Text.h"
 #include "screens/ScreenTemplates.h"
@@ -31,6 +33,12 @@ class ScreenTextsTest : public ::testing::Test {
     fs::path file = dir_ / "data" / (name + ".json");
     std::ofstream(file) << text;
     return file;
+  }
+  // The text of the label at `path` under `root`, or what is missing.
+  static std::string Label(engine::GameObject& root, const std::string& path) {
+    engine::Transform* t = root.transform().Find(path);
+    auto* text = t ? t->gameObject().GetComponent<engine::ui::Text>() : nullptr;
+    return text ? text->text : "<missing " + path + ">";
   }
   fs::path dir_;
 };
@@ -77,14 +85,30 @@ TEST_F(ScreenTextsTest, TheQuitScreenShowsWhatItsFileSays) {
   options.assetDir = dir_;
   engine::TestHost host(std::move(options));
   engine::GameObject* root = ScreenTemplates::BuildLeave(host.scene(), nullptr);
-  auto label = [&](const std::string& path) {
-    engine::GameObject* o = root->transform().Find(path) ? &root->transform().Find(path)->gameObject() : nullptr;
-    auto* text = o ? o->GetComponent<engine::ui::Text>() : nullptr;
-    return text ? text->text : "<missing " + path + ">";
+  EXPECT_EQ(Label(*root, "Panel/TitleBand/Title"), "Off so soon?");
+  EXPECT_EQ(Label(*root, "Panel/Confirm/Text"), "Bye");
+  EXPECT_EQ(Label(*root, "Panel/Cancel/Text"), "Stay");
+}
+
+// Every word of the settings screen is its file's, the switches and the graphics choices too;
+// the objects keep their names, which the scenarios tap by.
+TEST_F(ScreenTextsTest, TheSettingsScreenShowsWhatItsFileSays) {
+  Write("settings", R"({"title": "Options", "sound": "Effects", "music": "Songs", "vibration": "Buzz",
+                        "graphicsTitle": "Picture", "graphicsLow": "Fast", "graphicsHigh": "Fine", "ok": "Done"})");
+  engine::TestHostOptions options;
+  options.assetDir = dir_;
+  engine::TestHost host(std::move(options));
+  engine::GameObject* root = ScreenTemplates::BuildSettings(host.scene(), nullptr);
+  const struct {
+    const char* path;
+    const char* shown;
+  } cases[] = {
+      {"Panel/TitleBand/Title", "Options"}, {"Panel/Sound/Label", "Effects"},       {"Panel/Music/Label", "Songs"},
+      {"Panel/Vibration/Label", "Buzz"},    {"Panel/GraphicsTitle", "Picture"},     {"Panel/Graphics/Low/Label", "Fast"},
+      {"Panel/Graphics/High/Label", "Fine"}, {"Panel/Graphics/Medium/Label", "Medium"},  // not in the file: the table's
+      {"Panel/Accept/Text", "Done"},        {"Panel/NotationTitle", "Numbers"},
   };
-  EXPECT_EQ(label("Panel/TitleBand/Title"), "Off so soon?");
-  EXPECT_EQ(label("Panel/Confirm/Text"), "Bye");
-  EXPECT_EQ(label("Panel/Cancel/Text"), "Stay");
+  for (const auto& c : cases) EXPECT_EQ(Label(*root, c.path), c.shown) << c.path;
 }
 
 }  // namespace
