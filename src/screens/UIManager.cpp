@@ -227,13 +227,13 @@ void UIManager::UpdateUpgradeRow(int32_t id) {
   if (uiMenu) uiMenu->UpdateUpgrade(id);
 }
 
-void UIManager::BuildUnlockSign(GameObject& slot, int32_t type, int32_t price) {
+void UIManager::BuildUnlockSign(GameObject& slot, int32_t type, int32_t price, const std::string& name) {
   // The signs are built once the tutorial screen is; without one they have no tutorial to tell.
   UnlockStudio::Roles signRoles;
   signRoles.world = roles.world;
   if (uiTutorial) signRoles.tutorial = uiTutorial.Get();
   signRoles.sound = roles.sound;
-  UnlockStudio::Build(slot, type, price, signRoles);
+  UnlockStudio::Build(slot, type, price, name, signRoles);
 }
 
 // --- loading sequence ----------------------------------------------------------------------

@@ -110,7 +110,7 @@ class UIManager : public SceneSingleton<UIManager>,
   bool MenuBusy() const override;
   bool LevelUpShowing() const override;
   void UpdateUpgradeRow(int32_t id) override;
-  void BuildUnlockSign(engine::GameObject& slot, int32_t type, int32_t price) override;
+  void BuildUnlockSign(engine::GameObject& slot, int32_t type, int32_t price, const std::string& name) override;
   // The input blocker is up.
   bool blocking() const;
 

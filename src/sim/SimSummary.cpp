@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "screens/menu/UnlockStudio.h"
+#include "world/WorldData.h"
 
 namespace sim {
 
@@ -41,7 +41,7 @@ void SimSummary::Print(std::ostream& out, double hours) const {
   out << "Rooms at level 30:\n";
   for (size_t id = 0; id < roomAtMax.size(); ++id) {
     char name[32];
-    std::snprintf(name, sizeof name, "%-14s", UnlockStudio::StudioName(static_cast<int32_t>(id) + 1).c_str());
+    std::snprintf(name, sizeof name, "%-14s", WorldData::Current().Room(static_cast<int32_t>(id) + 1).name.c_str());
     out << "  " << name << (roomAtMax[id] ? Duration(*roomAtMax[id]) : never) << "\n";
   }
   out << "  every room    " << (allRoomsAtMax ? Duration(*allRoomsAtMax) : never) << "\n";

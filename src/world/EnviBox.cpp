@@ -54,8 +54,10 @@ void EnviBox::Init() {
   ResourceManager* resources = ResourceManager::Instance();
   if (!resources) return;
   for (int32_t id = 0; id < kRooms; ++id)
-    if (auto* slot = unlockStudio[static_cast<size_t>(id)].Get())
-      resources->screens->BuildUnlockSign(*slot, id + 1, resources->data.Room(id + 1).price);
+    if (auto* slot = unlockStudio[static_cast<size_t>(id)].Get()) {
+      const RoomLayout& room = resources->data.Room(id + 1);
+      resources->screens->BuildUnlockSign(*slot, id + 1, room.price, room.name);
+    }
 }
 
 void EnviBox::CallVFX() {

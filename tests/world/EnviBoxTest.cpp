@@ -76,12 +76,13 @@ TEST_F(EnviBoxTest, OpeningARoomSwapsTheLockedLookAndRefreshesItsRow) {
   EXPECT_EQ(rows, std::vector<int32_t>{3});
 }
 
-TEST_F(EnviBoxTest, EveryLockedRoomOffersASignSlotWithItsPrice) {
+TEST_F(EnviBoxTest, EveryLockedRoomOffersASignSlotWithItsPriceAndName) {
   Launch();
   const std::vector<std::string>& built = screens.signs;
   ASSERT_EQ(built.size(), 10u);
-  EXPECT_EQ(built[0], "1:0:Sign") << "the first room is free";
-  EXPECT_EQ(built[1], "2:2000:Sign");
+  EXPECT_EQ(built[0], "1:0:Vocal Studio:Sign") << "the first room is free";
+  EXPECT_EQ(built[1], "2:2000:Guitar Studio:Sign");
+  EXPECT_EQ(built[8], "9:8000000:HRD:Sign");
 }
 
 TEST_F(EnviBoxTest, AMoneyLumpFloatsTenSecondsOfIncomeOverOwnedRoomsOnly) {

@@ -60,8 +60,8 @@ struct WorldScreensStandIn : IWorldScreens {
   bool MenuBusy() const override { return menuBusy; }
   bool LevelUpShowing() const override { return levelUpShowing; }
   void UpdateUpgradeRow(int32_t id) override { rows.push_back(id); }
-  void BuildUnlockSign(engine::GameObject& slot, int32_t type, int32_t price) override {
-    signs.push_back(std::to_string(type) + ":" + std::to_string(price) + ":" + slot.name());
+  void BuildUnlockSign(engine::GameObject& slot, int32_t type, int32_t price, const std::string& name) override {
+    signs.push_back(std::to_string(type) + ":" + std::to_string(price) + ":" + name + ":" + slot.name());
   }
   bool menuBusy = false;
   bool levelUpShowing = false;

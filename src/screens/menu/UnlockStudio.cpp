@@ -8,15 +8,8 @@
 #include "engine/core/Tween.h"
 #include "screens/ButtonFeedback.h"
 
-std::string UnlockStudio::PriceText(int32_t value) {
-  if (value <= 0) return "<sprite=7> FREE";
-  return "<sprite=7> " + BigIntegerFormatter::Format(BigInteger(value));
-}
-
-std::string UnlockStudio::StudioName(int32_t value) {
-  static const char* kNames[10] = {"Vocal Studio", "Guitar Studio", "Piano Studio", "Bass Studio", "Drum Studio",
-                                   "Storage",      "Production",    "Marketing",    "HRD",         "Management"};
-  return value >= 1 && value <= 10 ? kNames[value - 1] : "";
+std::string UnlockStudio::PriceText(int32_t value, const std::string& free) {
+  return "<sprite=7> " + (value <= 0 ? free : BigIntegerFormatter::Format(BigInteger(value)));
 }
 
 void UnlockStudio::Created() {
@@ -24,13 +17,12 @@ void UnlockStudio::Created() {
   if (add) add->onClick.AddListener([self] { if (self) self->Add(); });
   if (close_) close_->onClick.AddListener([self] { if (self) self->Close(true); });
   if (unlock) unlock->onClick.AddListener([self] { if (self) self->Unlock(); });
-  if (priceText) priceText->SetText(PriceText(price));
+  if (priceText) priceText->SetText(PriceText(price, freeText));
   if (GameManager* gm = GameManager::Instance())
     notation_ = gm->signals.notation.Subscribe([self] {
-      if (self && self->priceText) self->priceText->SetText(PriceText(self->price));
+      if (self && self->priceText) self->priceText->SetText(PriceText(self->price, self->freeText));
     });
-  const std::string name = StudioName(static_cast<int32_t>(type));
-  if (studioName && !name.empty()) studioName->SetText(name);
+  if (studioName && !roomName.empty()) studioName->SetText(roomName);
 }
 
 engine::Transform* UnlockStudio::PricePanel() const {

@@ -28,6 +28,8 @@ class UnlockStudio : public engine::Component {
   engine::Ref<engine::ui::Text> priceText;  // its parent is the price panel
   engine::Ref<engine::ui::Text> studioName;
   int32_t price = 0;
+  std::string roomName;  // as the studio's data names the room; empty leaves the label as built
+  std::string freeText;  // the price's words when it costs nothing
 
   // What a sign asks of the parts around it: the studio (to open the room), the first-run
   // tutorial (the vocal studio's sign is its second step) and where its clicks sound.
@@ -45,14 +47,14 @@ class UnlockStudio : public engine::Component {
   void Close(bool act);
   void Unlock();
 
-  static std::string PriceText(int32_t price);
-  // The room's name by UPGRADE_TYPE value 1..10; empty for any other value.
-  static std::string StudioName(int32_t type);
+  // `free` stands for a price of 0 or less.
+  static std::string PriceText(int32_t price, const std::string& free);
 
-  // Puts a sign's widgets into `slot` (an element that follows the room's sign post).
-  static UnlockStudio* Build(engine::GameObject& slot, int32_t type, int32_t price, Roles roles);
+  // Puts a sign's widgets into `slot` (an element that follows the room's sign post): the room
+  // of UPGRADE_TYPE value `type`, its price and its name as the studio's data has them.
+  static UnlockStudio* Build(engine::GameObject& slot, int32_t type, int32_t price, const std::string& name, Roles roles);
   // A sign on its own: no tutorial, no sound.
-  static UnlockStudio* Build(engine::GameObject& slot, int32_t type, int32_t price);
+  static UnlockStudio* Build(engine::GameObject& slot, int32_t type, int32_t price, const std::string& name);
 
  private:
   engine::Transform* PricePanel() const;

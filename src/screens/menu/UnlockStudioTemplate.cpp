@@ -51,8 +51,7 @@ void BuildPricePanel(GameObject& sign, UnlockStudio& studio, const ScreenTexts& 
   GameObject& p = panel->gameObject();
   ui::Image* face = ui::CreateImage(p, "Face", Theme::panel, {}, {192, 120}, 16);
   face->raycastTarget = false;
-  Caption(p, "Title", UnlockStudio::StudioName(static_cast<int32_t>(studio.type)), 20, {0, 44}, {170, 26},
-          Theme::textDark);
+  Caption(p, "Title", studio.roomName, 20, {0, 44}, {170, 26}, Theme::textDark);
   studio.priceText = Caption(p, "Price", "", 26, {0, 14}, {170, 32}, Theme::moneyDark);
   studio.unlock = Theme::PrimaryButton(p, "Unlock", texts["unlock"], {0, -32}, {150, 46});
   ui::Button* close = Theme::CloseButton(p, "Close", {94, 58});
@@ -69,20 +68,23 @@ void BuildPricePanel(GameObject& sign, UnlockStudio& studio, const ScreenTexts& 
 
 }  // namespace
 
-UnlockStudio* UnlockStudio::Build(GameObject& slot, int32_t type, int32_t price, Roles roles) {
+UnlockStudio* UnlockStudio::Build(GameObject& slot, int32_t type, int32_t price, const std::string& name, Roles roles) {
   ui::RectTransform* root = ui::CreateRect(slot, "UnlockStudio", {}, {220, 140});
   GameObject& sign = root->gameObject();
   auto* studio = sign.AddComponent<UnlockStudio>();
   studio->type = static_cast<UPGRADE_TYPE>(type);
   studio->price = price;
   studio->roles = roles;
-  const ScreenTexts texts = ScreenTexts::Current("unlocksign", {{"hint", "Tap to open"}, {"unlock", "Unlock"}});
+  studio->roomName = name;
+  const ScreenTexts texts =
+      ScreenTexts::Current("unlocksign", {{"hint", "Tap to open"}, {"unlock", "Unlock"}, {"free", "FREE"}});
+  studio->freeText = texts["free"];
   BuildBoard(sign, *studio, texts);
   BuildPricePanel(sign, *studio, texts);
   studio->Created();
   return studio;
 }
 
-UnlockStudio* UnlockStudio::Build(GameObject& slot, int32_t type, int32_t price) {
-  return Build(slot, type, price, Roles{});
+UnlockStudio* UnlockStudio::Build(GameObject& slot, int32_t type, int32_t price, const std::string& name) {
+  return Build(slot, type, price, name, Roles{});
 }

@@ -22,8 +22,8 @@ class MenuWindowTest : public StudioWindowFixture {};
 // screen (no payouts), and plain unlock signs over the locked rooms.
 struct PictureScreens : NullEconomyScreens, NullWorldScreens {
   UISTATE CurrentState() const override { return UISTATE::RESULT; }
-  void BuildUnlockSign(engine::GameObject& slot, int32_t type, int32_t price) override {
-    UnlockStudio::Build(slot, type, price);
+  void BuildUnlockSign(engine::GameObject& slot, int32_t type, int32_t price, const std::string& name) override {
+    UnlockStudio::Build(slot, type, price, name);
   }
 };
 struct AdReady : NullAdOffers {

@@ -15,16 +15,11 @@
 
 namespace {
 
-TEST(UnlockStudioTexts, PriceAndNames) {
-  EXPECT_EQ(UnlockStudio::PriceText(0), "<sprite=7> FREE");
-  EXPECT_EQ(UnlockStudio::PriceText(-5), "<sprite=7> FREE");
-  EXPECT_EQ(UnlockStudio::PriceText(1500), "<sprite=7> 1.5K");
-  EXPECT_EQ(UnlockStudio::PriceText(25000000), "<sprite=7> 25M");
-  const char* names[] = {"Vocal Studio", "Guitar Studio", "Piano Studio", "Bass Studio", "Drum Studio",
-                         "Storage",      "Production",    "Marketing",    "HRD",         "Management"};
-  for (int type = 1; type <= 10; ++type) EXPECT_EQ(UnlockStudio::StudioName(type), names[type - 1]);
-  EXPECT_EQ(UnlockStudio::StudioName(0), "");
-  EXPECT_EQ(UnlockStudio::StudioName(11), "");
+TEST(UnlockStudioTexts, APriceOfNothingReadsAsTheFreeWords) {
+  EXPECT_EQ(UnlockStudio::PriceText(0, "FREE"), "<sprite=7> FREE");
+  EXPECT_EQ(UnlockStudio::PriceText(-5, "GRATIS"), "<sprite=7> GRATIS");
+  EXPECT_EQ(UnlockStudio::PriceText(1500, "FREE"), "<sprite=7> 1.5K");
+  EXPECT_EQ(UnlockStudio::PriceText(25000000, "FREE"), "<sprite=7> 25M");
 }
 
 class UnlockSigns : public MenuFixture {
@@ -32,8 +27,10 @@ class UnlockSigns : public MenuFixture {
   static constexpr const char* kVocal = "Studio/Room0/Locked/SignCanvas/Sign/UnlockStudio/";
   static constexpr const char* kGuitar = "Studio/Room1/Locked/SignCanvas/Sign/UnlockStudio/";
 
-  // A studio box with the vocal (free) and guitar rooms locked, each with its sign.
+  // A studio box with the vocal (free) and guitar rooms locked, each with its sign and the name
+  // the studio's data gives it (the guitar's one no built-in table would know).
   void Build(int32_t vocalPrice, int32_t guitarPrice) {
+    const std::string names[2] = {"Vocal Studio", "Guitar Booth"};
     engine::GameObject* studio = host.scene().CreateObject("Studio");
     box = studio->AddComponent<EnviBox>();
     const int32_t prices[2] = {vocalPrice, guitarPrice};
@@ -49,7 +46,7 @@ class UnlockSigns : public MenuFixture {
       engine::ui::RectTransform* slot = engine::ui::CreateRect(*signCanvas, "Sign", {id == 0 ? -170.0f : 170.0f, 160},
                                                                {240, 130});
       box->unlockStudio[id].Reset(&slot->gameObject());
-      signs[id] = UnlockStudio::Build(slot->gameObject(), id + 1, prices[id], {&world, &tutorial, &standIns});
+      signs[id] = UnlockStudio::Build(slot->gameObject(), id + 1, prices[id], names[id], {&world, &tutorial, &standIns});
     }
     ResourceManager::Instance()->screens = &rows;
     host.Step();
@@ -115,6 +112,8 @@ TEST_F(UnlockSigns, PayingThePriceOpensTheRoomAndItEarnsFromTheNextPayout) {
   Launch([](UserData& r) { r.money = BigInteger(6000); });
   Build(0, 5000);
   EXPECT_EQ(Label(std::string(kGuitar) + "PricePanel/Price"), "<sprite=7> 5K");
+  EXPECT_EQ(Label(std::string(kGuitar) + "Add/Name"), "Guitar Booth");
+  EXPECT_EQ(Label(std::string(kGuitar) + "PricePanel/Title"), "Guitar Booth");
   Open(kGuitar);
   ASSERT_TRUE(Tap(std::string(kGuitar) + "PricePanel/Unlock")) << last_why;
   EXPECT_EQ(gm->Money(), BigInteger(1000));
