@@ -53,7 +53,7 @@ TEST_F(Band, EachButtonCountsOnceAndTheSourcesStopAtTheHandOver) {
     EXPECT_FALSE(band->buttons[i]->gameObject().activeSelf());
     band->DisableButton(i);  // a hidden button cannot count again
     EXPECT_EQ(band->currentInput, static_cast<int32_t>(i + 1));
-    // Each tap sends the camera on its tour, until the last one hands over, which stops it.
+    // The first tap sends the camera on its tour, which goes on until the last tap hands over.
     EXPECT_EQ(band->animator->isPlaying(), i + 1 < band->buttons.size());
   }
   EXPECT_EQ(Played(SFX::CORRECT_ANSWERR), 4);
@@ -103,7 +103,9 @@ TEST_F(Band, EachFocusLowersTheOtherThreeInItsOrderAndOpensItsOwn) {
 }
 
 // The tour stops at each musician in turn, so after a whole tour the singer is the one heard.
-TEST_F(Band, TheCameraTourFocusesEachMusicianThroughTheGuitar) {
+// It plays once: a tap during it goes on from where the camera is, and one after it leaves the
+// camera at rest.
+TEST_F(Band, TheCameraTourFocusesEachMusicianOnceThroughTheGuitar) {
   LoadStudio();
   BandGame* band = FromTheGuitar();
   ASSERT_NE(band, nullptr);
@@ -112,10 +114,18 @@ TEST_F(Band, TheCameraTourFocusesEachMusicianThroughTheGuitar) {
   RunFor(1.0);
   EXPECT_GT((engine::Camera::main()->transform().localPosition() - before).Length(), 0.5f) << "the camera moves";
   EXPECT_GE(band->Cutoff(L::Drum), BandGame::kOpen);
+  RunFor(1.0);
+  const float into = band->animator->time();
+  TapButton(*band, 1);
+  EXPECT_GE(band->animator->time(), into) << "a second tap does not send the camera back to the drummer";
   RunFor(8);
   EXPECT_FALSE(band->animator->isPlaying());
   EXPECT_GE(band->Cutoff(L::Vocal), BandGame::kOpen);
   for (L other : {L::Drum, L::Guitar, L::Piano}) EXPECT_FLOAT_EQ(band->Cutoff(other), BandGame::kLowered);
+  TapButton(*band, 2);
+  RunFor(0.5);
+  EXPECT_FALSE(band->animator->isPlaying()) << "the tour has been played";
+  EXPECT_GE(band->Cutoff(L::Vocal), BandGame::kOpen);
 }
 
 // The band plays its own copies of the layers, so the studio's playlist is silent under it and

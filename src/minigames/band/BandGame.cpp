@@ -157,8 +157,15 @@ void BandGame::DisableButton(size_t index) {
   }
 }
 
+// The first tap sends the camera round the stage; later taps leave the tour where it is, so
+// it visits every musician once in order instead of starting over at the drummer each time.
+void BandGame::StartTour() {
+  engine::ui::Animator* a = animator.Get();
+  if (a && a->currentState() != kCameraTour) a->Play(kCameraTour);
+}
+
 void BandGame::UpdateInput() {
-  if (engine::ui::Animator* a = animator.Get()) a->Play(kCameraTour);
+  StartTour();
   ++currentInput;
   ReportProgress(targetInput > 0 ? static_cast<float>(currentInput) / static_cast<float>(targetInput) : 1);
   if (currentInput < targetInput) return;

@@ -1,12 +1,13 @@
 #pragma once
 // Listening to the band: the four layers of the song play on four sources of the set, each
-// through its own low-pass filter, and the player taps one button per musician. Each tap sends
-// the camera on its tour over the stage; at each musician the tour focuses that layer (the
-// other three sink to 3000 Hz one after the other, then the chosen one opens to 4000 Hz or
-// more, 200 Hz a physics step). With every button tapped the sources stop and the set goes on
-// through the guitar. The buttons stand on the guitar's extra canvas and the tour plays on the
-// set camera's animator, both the guitar's (31); the band reaches them through it. The studio's
-// playlist is held silent while the band plays and comes back when it stops or the set goes.
+// through its own low-pass filter, and the player taps one button per musician. The first tap
+// sends the camera on its tour over the stage, which plays once through whatever is tapped
+// after; at each musician the tour focuses that layer (the other three sink to 3000 Hz one
+// after the other, then the chosen one opens to 4000 Hz or more, 200 Hz a physics step). With
+// every button tapped the sources stop and the set goes on through the guitar. The buttons
+// stand on the guitar's extra canvas and the tour plays on the set camera's animator, both the
+// guitar's (31); the band reaches them through it. The studio's playlist is held silent while
+// the band plays and comes back when it stops or the set goes.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -61,6 +62,7 @@ class BandGame : public MiniGame, public BandFocus {
   void AddTour(engine::ui::Animator& camera);
   void PlaySources();
   void StopSources();
+  void StartTour();
   void UpdateInput();
   void Focus(BandLayer chosen);
   engine::Routine FocusRoutine(BandLayer chosen);
