@@ -6,6 +6,7 @@
 #include "SequenceFixture.h"
 #include "minigames/wiping/WipingGame.h"
 #include "minigames/wiping/WipingHitPoint.h"
+#include "engine/render/PaintMask.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/UiSystem.h"
 
@@ -110,7 +111,7 @@ TEST_F(Wiping, ACountFromTheTopBandToBelowTheFinishFinishesAtOnce) {
 TEST_F(Wiping, EverySurfaceStartsUntouchedAndOneThatWouldNotIsNotOffered) {
   for (const WipingMember& m : WipingMembers()) {
     EXPECT_TRUE(m.StartsUntouched()) << m.id;
-    EXPECT_EQ(m.BandFor(m.texelCount()).kind, WipingBandKind::Untouched) << m.id;
+    EXPECT_EQ(m.BandFor(m.startCount()).kind, WipingBandKind::Untouched) << m.id;
   }
   WipingMember small = *FindWipingMember(9);
   small.maskWidth = small.maskHeight = 256;  // 65,536 texels: already below 9's finish
@@ -128,7 +129,7 @@ TEST_F(Wiping, BeforeTheFirstStrokeTheBarStaysAtZeroAndNoLayerComesIn) {
     music.layers.clear();
     RunFor(1);
     EXPECT_TRUE(game->isPlay) << id;
-    EXPECT_EQ(game->counter, game->member->texelCount()) << id;
+    EXPECT_EQ(game->counter, game->member->startCount()) << id;
     EXPECT_FLOAT_EQ(gameplay()->progressTargetValue, 0) << id;
     EXPECT_TRUE(music.layers.empty()) << id;
     ui()->StartTransition(0, 0);
@@ -209,6 +210,34 @@ TEST_F(Wiping, TheRecordShowsOneOfItsPicturesAndTheLoopPlaysOnlyWhileRubbingWith
   EXPECT_TRUE(game->isSwipe);
   EXPECT_FALSE(loop->isPlaying()) << "music off";
   in().PointerUp(0, b);
+}
+
+// The record is round: the corners of the square it lies in start clean, so the count is the
+// disc's, and a finger rubbing a corner neither paints nor plays the loop; over the disc it does.
+TEST_F(Wiping, TheRecordCountsAndTakesRubbingOnlyOnItsDisc) {
+  LoadStudio();
+  WipingGame* game = Start(24);
+  ASSERT_NE(game, nullptr);
+  const WipingMember& m = *game->member;
+  const engine::PaintMask& mask = *game->counterPaint->mask();
+  const double disc = 3.14159265 * WipingMember::kRoundRadius * WipingMember::kRoundRadius;
+  EXPECT_NEAR(static_cast<double>(m.startCount()) / static_cast<double>(m.texelCount()), disc, 0.01);
+  EXPECT_EQ(game->counterPaint->DirtyCount(), m.startCount());
+  EXPECT_TRUE(mask.IsClean(0, 0) && mask.IsClean(m.maskWidth - 1, m.maskHeight - 1)) << "the corners count for nothing";
+  EXPECT_FALSE(mask.IsClean(m.maskWidth / 2, 4)) << "the disc reaches almost to the square's sides";
+
+  const int64_t before = game->counterPaint->DirtyCount();
+  const engine::Vec2 a = Aim(OnSurface(*game, 0.02f, 0.03f)), b = Aim(OnSurface(*game, 0.08f, 0.03f));
+  in().PointerDown(0, a);
+  host.Step(1, kFrame);
+  Move(a, b, 12);
+  EXPECT_FALSE(game->isSwipe);
+  EXPECT_FALSE(game->audioSource->isPlaying());
+  in().PointerUp(0, b);
+  host.Step(2, kFrame);
+  EXPECT_EQ(game->counterPaint->DirtyCount(), before);
+  pointer.Drag({Aim(OnSurface(*game, 0.3f, 0.5f)), Aim(OnSurface(*game, 0.7f, 0.5f))}, 0.3);
+  EXPECT_LT(game->counterPaint->DirtyCount(), before) << "on the disc it paints";
 }
 
 // A mouse passing over the surface used to count as rubbing.

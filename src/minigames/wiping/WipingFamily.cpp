@@ -19,6 +19,25 @@
 namespace {
 
 constexpr float kLoopVolume = 0.7f;
+// The record's body under its face: a twelve-sided cylinder inside the face's sixteen sides,
+// and lower than the face, so from above only the face is seen.
+constexpr float kBodyWidth = 0.97f;
+constexpr float kBodyHeight = 0.8f;
+
+// A round surface: its mask's corners start clean, so only the disc counts; its face is drawn
+// as a disc in place of the square; a body in the clean look gives it its edge.
+void RoundOff(engine::GameObject& station, engine::GameObject& surface, engine::PaintableSurface& paint,
+              const WipingMember& m) {
+  engine::PaintMask& mask = *paint.mask();
+  for (int y = 0; y < mask.height(); ++y)
+    for (int x = 0; x < mask.width(); ++x)
+      if (const engine::Vec2 centre = m.TexelCentre(x, y); !m.Covers(centre)) mask.Paint(centre, 0.5f);
+  // The surface draws nothing of its own, so what is under it is the painted face.
+  for (engine::MeshRenderer* face : surface.GetComponentsInChildren<engine::MeshRenderer>(true))
+    face->primitive = engine::PrimitiveType::Disc;
+  const engine::Vec3 body{m.surfaceSize.x * kBodyWidth, m.surfaceSize.y * kBodyHeight, m.surfaceSize.z * kBodyWidth};
+  StationParts::Shape(station, Cat("Record", m.id), m.surfacePosition, body, engine::PrimitiveType::Cylinder, m.clean);
+}
 
 MiniGame* BuildStation(engine::GameObject& station, const WipingMember& m) {
   StationParts::AddBody(station, m.base);
@@ -27,10 +46,11 @@ MiniGame* BuildStation(engine::GameObject& station, const WipingMember& m) {
 
   engine::GameObject& surface = StationParts::Child(station, Cat("Surface", m.id), m.surfacePosition);
   surface.transform().SetLocalScale(m.surfaceSize);
-  surface.AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Box, m.dirty);
+  if (!m.round) surface.AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Box, m.dirty);
   surface.AddComponent<engine::BoxCollider>();
   auto* paint = surface.AddComponent<engine::PaintableSurface>();
   paint->Setup(m.maskWidth, m.maskHeight, m.dirty, m.clean);
+  if (m.round) RoundOff(station, surface, *paint, m);
   game->counterPaint.Reset(paint);
   auto* detector = surface.AddComponent<WipingHitPoint>();
   detector->game.Reset(game);

@@ -16,12 +16,18 @@ void WipingHitPoint::OnMouseOver() {
     Lift();
     return;
   }
-  g->isSwipe = true;
   auto* pointer = engine().Get<engine::WorldPointerSystem>();
+  const auto* hit = pointer ? &pointer->pointer().hit() : nullptr;
+  const bool here = hit && *hit && (*hit)->gameObject() == &gameObject();
+  // Past a round surface's edge the finger is off it, though still over the square it sits in.
+  if (here && g->member && !g->member->Covers((*hit)->textureCoord)) {
+    Lift();
+    return;
+  }
+  g->isSwipe = true;
   engine::PaintableSurface* surface = g->counterPaint.Get();
-  if (!pointer || !surface || !g->isPlayThis) return;
-  const auto& hit = pointer->pointer().hit();
-  if (hit && hit->gameObject() == &gameObject()) surface->PaintTo(hit->textureCoord, g->member ? g->member->brushRadius : 20);
+  if (!surface || !g->isPlayThis || !here) return;
+  surface->PaintTo((*hit)->textureCoord, g->member ? g->member->brushRadius : 20);
 }
 
 void WipingHitPoint::OnMouseExit() { Lift(); }

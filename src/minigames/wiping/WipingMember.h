@@ -31,6 +31,9 @@ struct WipingMember {
   StationBody base;  // what the surface rests on
   // 24: pictures for the record's label, one drawn at random.
   std::vector<engine::Color> pictures;
+  // A round surface (the record) is the disc inside the square of its mask: the corners are
+  // neither drawn nor counted, nor rubbed.
+  bool round = false;
   bool showHand = false;
   bool loopAtStart = false;
   // 4 and 9 sit still while a hand-over's camera move holds the blocker up.
@@ -41,11 +44,21 @@ struct WipingMember {
   engine::Vec3 camPos{0, 6, -5};
   engine::Vec3 camRot{50, 0, 0};
 
+  // The disc's radius in texture coordinates: inside the sixteen sides it is drawn with
+  // (0.5 cos(pi/16) is about 0.4904), so every texel it counts can be seen.
+  static constexpr float kRoundRadius = 0.49f;
+
   const WipingBand& BandFor(int64_t count) const;
   // A fully dirty surface must start in the untouched band, or the game would have nothing to
   // wait for and the player nothing to rub.
   bool StartsUntouched() const;
   int64_t texelCount() const { return static_cast<int64_t>(maskWidth) * maskHeight; }
+  // Whether the point `uv` (0..1 on each side of the mask) is part of the surface.
+  bool Covers(engine::Vec2 uv) const;
+  // The centre of texel (x, y) of the mask, in texture coordinates.
+  engine::Vec2 TexelCentre(int x, int y) const;
+  // The texels the surface counts while it is fully dirty: all of them, or a round one's disc.
+  int64_t startCount() const;
 };
 
 // The three members: 24 the record, 4 the desk, 9 the screen.

@@ -21,6 +21,7 @@ std::vector<WipingMember> Build() {
   m[0].clean = Color::Hex(0x263238);
   m[0].base = {{0, 0.25f, 0}, {5, 0.5f, 5}, Color::Hex(0xB0BEC5)};
   m[0].pictures = {Color::Hex(0xEF5350), Color::Hex(0xFFCA28), Color::Hex(0x42A5F5), Color::Hex(0x66BB6A)};
+  m[0].round = true;
   m[0].showHand = true;
   m[0].loopAtStart = true;
   m[0].effectAtEnd = true;
@@ -70,7 +71,26 @@ const WipingBand& WipingMember::BandFor(int64_t count) const {
 }
 
 bool WipingMember::StartsUntouched() const {
-  return !bands.empty() && BandFor(texelCount()).kind == WipingBandKind::Untouched;
+  return !bands.empty() && BandFor(startCount()).kind == WipingBandKind::Untouched;
+}
+
+bool WipingMember::Covers(engine::Vec2 uv) const {
+  if (!round) return true;
+  const float du = uv.x - 0.5f, dv = uv.y - 0.5f;
+  return du * du + dv * dv <= kRoundRadius * kRoundRadius;
+}
+
+engine::Vec2 WipingMember::TexelCentre(int x, int y) const {
+  return {(static_cast<float>(x) + 0.5f) / static_cast<float>(maskWidth),
+          (static_cast<float>(y) + 0.5f) / static_cast<float>(maskHeight)};
+}
+
+int64_t WipingMember::startCount() const {
+  if (!round) return texelCount();
+  int64_t count = 0;
+  for (int y = 0; y < maskHeight; ++y)
+    for (int x = 0; x < maskWidth; ++x) count += Covers(TexelCentre(x, y)) ? 1 : 0;
+  return count;
 }
 
 const std::vector<WipingMember>& WipingMembers() {
@@ -91,7 +111,7 @@ std::vector<WipingMember> PlayableWipingMembers(const std::vector<WipingMember>&
       playable.push_back(m);
       continue;
     }
-    engine::Log::Error(Cat("wiping mini-game ", m.id, ": a fully dirty surface of ", m.texelCount(),
+    engine::Log::Error(Cat("wiping mini-game ", m.id, ": a fully dirty surface of ", m.startCount(),
                            " texels does not start untouched; its sets are not offered"));
   }
   return playable;
