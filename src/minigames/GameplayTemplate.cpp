@@ -14,6 +14,9 @@ namespace {
 using engine::Vec2;
 namespace ui = engine::ui;
 
+// The header's centre below the window's top edge, in canvas units.
+constexpr float kHeaderFromTop = 120;
+
 constexpr engine::Color kLow = engine::Color::Hex(0xEF8A8A);
 constexpr engine::Color kMid = engine::Color::Hex(0xFFB74D);
 constexpr engine::Color kHigh = engine::Color::Hex(0x66BB8A);
@@ -48,7 +51,11 @@ engine::GameObject* MiniGameTemplates::BuildGameplay(engine::Scene& scene, engin
   root->AddComponent<ui::RectTransform>()->Stretch();
   auto* screen = root->AddComponent<UIGameplay>();
 
-  ui::Image* header = Theme::Panel(*root, "Header", {0, 520}, {680, 220});
+  // Held to the top edge, so a window wider than it is tall does not push it out at the top.
+  ui::Image* header = Theme::Panel(*root, "Header", {}, {680, 220});
+  auto* headerRect = header->gameObject().GetComponent<ui::RectTransform>();
+  headerRect->SetAnchor({0.5f, 1});
+  headerRect->anchoredPosition = {0, -kHeaderFromTop};
   engine::GameObject& h = header->gameObject();
   ui::Button* home = Theme::ColoredButton(h, "Home", "", {-270, 45}, {92, 92}, Theme::secondary, engine::icon::kHome);
   ui::Text* objective = Theme::Label(h, "Objective", "", Theme::fontBody, {50, 45}, {520, 100}, Theme::textDark, true);

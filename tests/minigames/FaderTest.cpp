@@ -1,9 +1,14 @@
 // The fader desks: 1's faders set one after another into their windows, opening the song's
 // layers, and the playlist's mute given back when the set is put away; 13's points and its exact
 // sum.
+#include <algorithm>
 #include <set>
 
 #include "FaderFixture.h"
+#include "engine/platform/NullPlatform.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "minigames/faders/FaderBoard.h"
 #include "screens/UICurrentSong.h"
 
 namespace minigames_test {
@@ -136,6 +141,70 @@ TEST(PointsTable, TwoPointsForEveryTenthDownAndTwentyAtTheBottom) {
 }
 
 class Points : public FaderTest {};
+
+// Both fader boards, body, rails, marks and knobs at either end of their travel, stand inside
+// the window with a margin, on a phone held upright and on a wide window.
+class FaderBoardFits : public FaderTest {
+ protected:
+  // The window pixels of every corner of the shown boxes at and under `part`.
+  std::vector<engine::Vec2> Corners(const engine::GameObject& part) {
+    std::vector<engine::Vec2> corners;
+    for (const engine::MeshRenderer* r : part.GetComponentsInChildren<engine::MeshRenderer>(false))
+      for (float x : {-0.5f, 0.5f})
+        for (float y : {-0.5f, 0.5f})
+          for (float z : {-0.5f, 0.5f}) corners.push_back(OnScreen(r->transform().TransformPoint({x, y, z})));
+    return corners;
+  }
+};
+
+TEST_F(FaderBoardFits, EveryFaderAndItsMarkStayInsideTheWindow) {
+  constexpr float kMargin = 16;
+  const engine::Vec2 sizes[] = {{450, 800}, {800, 600}};
+  LoadStudio();
+  // A window size for the camera to see through, as a real window gives it.
+  auto* window = host.engine().AddSystem(std::make_unique<engine::NullPlatform>());
+  for (engine::Vec2 size : sizes) {
+    window->SetWindowSize(static_cast<int>(size.x), static_cast<int>(size.y));
+    host.engine().Get<engine::ui::UiSystem>()->input().SetWindowSize(static_cast<int>(size.x), static_cast<int>(size.y));
+    for (int32_t id : {1, 13}) {
+      SCOPED_TRACE(::testing::Message() << id << " at " << size.x << " x " << size.y);
+      auto* board = Start<FaderBoard>(id);
+      ASSERT_NE(board, nullptr);
+      engine::GameObject& station = board->gameObject();
+      for (float end : {0.0f, -1.0f}) {
+        std::vector<engine::Vec2> corners = Corners(station.transform().Find("Body")->gameObject());
+        for (auto& f : board->sliders) {
+          f->SetZ(end);
+          f->ShowHand(true);
+          const std::vector<engine::Vec2> rail = Corners(f->transform().parent()->gameObject());
+          corners.insert(corners.end(), rail.begin(), rail.end());
+        }
+        engine::Vec2 low = corners.front(), high = corners.front();
+        for (engine::Vec2 p : corners) {
+          low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+          high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+        }
+        EXPECT_GE(low.x, kMargin) << "at travel " << end;
+        EXPECT_LE(high.x, size.x - kMargin) << "at travel " << end;
+        EXPECT_GE(low.y, kMargin) << "at travel " << end;
+        EXPECT_LE(high.y, size.y - kMargin) << "at travel " << end;
+      }
+      // 13's sum stands between the gameplay header and the board, clear of both.
+      if (auto* points = dynamic_cast<PointsGame*>(board)) {
+        host.Step(1, kFrame);
+        const engine::Rect sum = points->labelPoin->transform().parent()->gameObject().GetComponent<engine::ui::RectTransform>()->ScreenRect();
+        const engine::Rect header = gameplay()->transform().Find("Header")->gameObject().GetComponent<engine::ui::RectTransform>()->ScreenRect();
+        float boardTop = size.y;
+        for (engine::Vec2 p : Corners(station.transform().Find("Body")->gameObject())) boardTop = std::min(boardTop, p.y);
+        EXPECT_GE(sum.y, header.y + header.height + 4) << "below the header";
+        EXPECT_LE(sum.y + sum.height, boardTop - 4) << "above the board";
+        EXPECT_GE(sum.x, kMargin);
+        EXPECT_LE(sum.x + sum.width, size.x - kMargin);
+      }
+      BackHome();
+    }
+  }
+}
 
 TEST_F(Points, OnlyAnExactSumCompletesSoAnOvershootNeedsAFaderMovedBack) {
   LoadStudio();

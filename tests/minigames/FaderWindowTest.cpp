@@ -1,7 +1,7 @@
 // The fader family in a real window (the suite runs this under a virtual display): the mixing
 // desk with a fader on its mark and one let go off it, the points faders part way to their sum,
-// a tuning peg held half-turned, and both deck bars moving. Each picture must show something;
-// they stay in the build folder as artefacts.
+// a tuning peg held half-turned, both deck bars moving, and the two fader boards again in a
+// wide window. Each picture must show something; they stay in the build folder as artefacts.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +10,7 @@
 #include "MiniGameWindow.h"
 #include "minigames/UIGameplay.h"
 #include "minigames/faders/Fader.h"
+#include "minigames/faders/FaderBoard.h"
 #include "minigames/faders/MixingGame.h"
 #include "minigames/faders/PointsGame.h"
 #include "minigames/faders/Record.h"
@@ -96,6 +97,19 @@ TEST(FaderWindow, MixingPointsPegsAndDecksMidPlay) {
   EXPECT_TRUE(w.Picture("faders_23_decks"));
   w.LetGo();
   w.Home();
+
+  // Both fader boards again in a wide window, one fader of each part way down.
+  w.platform().SetWindowSize(800, 600);
+  w.Step(2);
+  for (int32_t id : {1, 13}) {
+    ASSERT_TRUE(w.Start(id)) << id;
+    auto* board = w.Member<FaderBoard>(id);
+    ASSERT_NE(board, nullptr) << id;
+    w.Slide(*board->sliders[0], -0.4f);
+    w.RunFor(0.3);
+    EXPECT_TRUE(w.Picture("faders_" + std::to_string(id) + "_wide")) << id;
+    w.Home();
+  }
 }
 
 }  // namespace

@@ -9,14 +9,15 @@ std::vector<FaderMember> Build() {
   std::vector<FaderMember> m(4);
   // The desks stand upright before the camera, the faders rising up them.
   m[0].id = 1;
-  m[0].body = {{0, 1.7f, 0.1f}, {3.4f, 2.0f, 0.2f}, Color::Hex(0x37474F), PrimitiveType::Box};
+  m[0].body = {{0, 1.7f, 0.1f}, {2.8f, 2.0f, 0.2f}, Color::Hex(0x37474F), PrimitiveType::Box};
   m[0].knob = Color::Hex(0xECEFF1);
 
   m[1].id = 13;
   m[1].kind = FaderBoardKind::Points;
   m[1].travel = FaderTravel::Absolute;
-  m[1].body = {{0, 1.7f, 0.1f}, {3.4f, 2.0f, 0.2f}, Color::Hex(0x4E342E), PrimitiveType::Box};
+  m[1].body = {{0, 1.7f, 0.1f}, {2.8f, 2.0f, 0.2f}, Color::Hex(0x4E342E), PrimitiveType::Box};
   m[1].knob = Color::Hex(0xFFE0B2);
+  m[1].camPos = {0, 2.5f, -6.5f};  // the board low in the view, its sum above it
 
   m[2].id = 8;  // a headstock seen from the front
   m[2].kind = FaderBoardKind::Pegs;
