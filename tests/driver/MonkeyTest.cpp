@@ -25,6 +25,9 @@ TEST(Monkey, ABrokenPromiseIsReportedWithTheScenarioThatReplaysIt) {
   }
   StudioSessionOptions options;
   options.dataDir = folder;
+  // The shipped assets, as the game's --monkey has them: without them every sound and text of the
+  // game is looked for in vain.
+  options.assetDir = StudioLauncher::AssetDir();
   options.seed = 7;
   std::optional<MonkeyFinding> finding;
   {
