@@ -10,6 +10,10 @@
 // step too. The loading sequence runs at 60 fps, as it counts fixed steps and frames. The
 // preferences are held in memory and written once when the game closes (a return of `idle`
 // is a close and a launch).
+//
+// The timeline follows the wall clock. The game's own clock stops while a full-screen ad is
+// open, as on a device, so it falls behind: `greedy` sees an interstitial at every ninth
+// result, five seconds each, about 1.5 % of its run, in which no payout tick runs either.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
