@@ -1,6 +1,6 @@
 // Mixer throughput: the music of a mini-game (eight filtered stems, four of them decoded from
 // MP3 while they play) plus eight overlapping one-shots, reported as seconds of audio mixed per
-// second of CPU; and MP3 decoding alone.
+// second of CPU (the process's, so the stream feeder's decoding counts); and MP3 decoding alone.
 #include <benchmark/benchmark.h>
 #include <sndfile.h>
 
@@ -68,6 +68,7 @@ void BM_MixStemsAndOneShots(benchmark::State& state) {
   for (auto _ : state) {
     if (blocks++ % 8 == 0)
       for (int i = 0; i < 8; ++i) mixer.PlayOneShot(sfx, shot, 0.5f);
+    mixer.Prefetch(1024);  // faster than real time, the feeder must be waited for
     mixer.Render(out.data(), 1024);
     benchmark::DoNotOptimize(out.data());
     frames += 1024;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #include "engine/audio/ClipReader.h"
 #include "engine/audio/SoundFile.h"
@@ -39,32 +37,37 @@ std::vector<float> Resample(const std::vector<float>& in, int channels, int rate
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
     Log::Warning("Audio clip not found: " + path.string());
     return nullptr;
   }
-  // Read at its size: a long clip keeps these bytes, and a buffer grown by doubling would keep
-  // up to twice what the file holds.
-  const std::streamoff size = in.tellg();
-  std::vector<uint8_t> bytes(static_cast<std::size_t>(std::max<std::streamoff>(size, 0)));
-  in.seekg(0);
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
-    Log::Warning("Audio clip cannot be read: " + path.string());
+  std::string error;
+  auto clip = Decode(SoundFile::Open(path, error), path.string(), error);
+  if (!clip) {
+    Log::Warning("Audio clip '" + path.string() + "' cannot be decoded: " + error);
     return nullptr;
   }
-  return FromMemory(std::move(bytes), path.string());
+  if (clip->streaming()) clip->path_ = path;
+  return clip;
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromMemory(std::vector<uint8_t> bytes, std::string name) {
   std::string error;
-  auto clip = Decode(std::move(bytes), name, error);
-  if (!clip) Log::Warning("Audio clip '" + name + "' cannot be decoded: " + error);
+  auto clip = Decode(SoundFile::Open(bytes.data(), bytes.size(), error), name, error);
+  if (!clip) {
+    Log::Warning("Audio clip '" + name + "' cannot be decoded: " + error);
+    return nullptr;
+  }
+  if (clip->streaming()) {
+    clip->bytes_ = std::move(bytes);  // the buffer the metadata was read from: moving keeps it in place
+    clip->bytes_.shrink_to_fit();     // a download's body may have grown past its size
+  }
   return clip;
 }
 
-std::shared_ptr<AudioClip> AudioClip::Decode(std::vector<uint8_t> bytes, std::string name, std::string& error) {
-  auto file = SoundFile::Open(bytes.data(), bytes.size(), error);
+// Reads the metadata, and decodes a short clip whole; a long one is left to be streamed.
+std::shared_ptr<AudioClip> AudioClip::Decode(std::unique_ptr<SoundFile> file, std::string name, std::string& error) {
   if (!file) return nullptr;
   std::shared_ptr<AudioClip> clip(new AudioClip());
   clip->name_ = std::move(name);
@@ -72,12 +75,7 @@ std::shared_ptr<AudioClip> AudioClip::Decode(std::vector<uint8_t> bytes, std::st
   clip->frequency_ = file->rate();
   clip->samples_ = file->frames();
   clip->outputFrames_ = ToOutputFrames(clip->samples_, clip->frequency_);
-  if (clip->length() > kStreamAboveSeconds) {
-    file.reset();  // it reads the buffer that is about to move
-    clip->bytes_ = std::move(bytes);
-    clip->bytes_.shrink_to_fit();  // a download's body may have grown past its size
-    return clip;
-  }
+  if (clip->length() > kStreamAboveSeconds) return clip;
   std::vector<float> pcm(static_cast<std::size_t>(clip->samples_ * clip->channels_));
   const int64_t got = file->Read(pcm.data(), clip->samples_);
   if (got <= 0) {
@@ -131,9 +129,22 @@ std::size_t AudioClip::memoryBytes() const {
 std::unique_ptr<ClipReader> AudioClip::OpenReader(int64_t outputFrame) const {
   if (!streaming()) return nullptr;
   std::string error;
-  auto file = SoundFile::Open(bytes_.data(), bytes_.size(), error);
-  if (!file) return nullptr;
+  auto file = path_.empty() ? SoundFile::Open(bytes_.data(), bytes_.size(), error) : SoundFile::Open(path_, error);
+  // The file may have been replaced since: a decoder laid out differently would read past the
+  // buffers sized for this clip.
+  if (file && (file->channels() != channels_ || file->rate() != frequency_ || file->frames() != samples_)) {
+    error = "the file no longer holds the clip that was loaded";
+    file.reset();
+  }
+  if (!file) {
+    WarnOnce("Audio clip '" + name_ + "' cannot be streamed: " + error);
+    return nullptr;
+  }
   return std::make_unique<ClipReader>(std::move(file), outputFrame);
+}
+
+void AudioClip::WarnOnce(const std::string& text) const {
+  if (!warned_.exchange(true, std::memory_order_relaxed)) Log::Warning(text);
 }
 
 }  // namespace engine

@@ -1,9 +1,12 @@
 #pragma once
-// Sound data a source plays. Short clips are decoded once into 48 kHz frames; long clips keep
-// the file bytes (still compressed for MP3) and are decoded while they play, so a song of four
-// stems costs megabytes rather than tens of megabytes. Decoded frames that are all 16-bit
-// values (a 16-bit file at the output rate) are kept as 16-bit samples: half the memory, and
-// the mixer reads exactly the same values.
+// Sound data a source plays. Short clips are decoded once into 48 kHz frames; long clips are
+// decoded while they play: one loaded from a file keeps only its path and reads the file again
+// for each playback (a window of it at a time, see ClipStream), one made from bytes in memory (a
+// download's body) keeps those bytes, still compressed for MP3. A song of four stems that is not
+// playing costs next to nothing. Decoded frames that are all 16-bit values (a 16-bit file at the
+// output rate) are kept as 16-bit samples: half the memory, and the mixer reads exactly the same
+// values.
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -13,11 +16,12 @@
 namespace engine {
 
 class ClipReader;
+class SoundFile;
 
 class AudioClip {
  public:
   static constexpr int kOutputRate = 48000;
-  // Clips longer than this stay compressed in memory.
+  // Clips longer than this are decoded while they play.
   static constexpr double kStreamAboveSeconds = 10.0;
 
   // WAV, MP3 or anything else libsndfile decodes. Null and one log line on failure.
@@ -43,12 +47,16 @@ class AudioClip {
   const int16_t* pcm16() const { return pcm16_.empty() ? nullptr : pcm16_.data(); }
   // Bytes of decoded or compressed data this clip holds.
   std::size_t memoryBytes() const;
-  // Streaming clips: a fresh decoder positioned at `outputFrame`. Main thread (it allocates).
+  // Streaming clips: a fresh decoder positioned at `outputFrame`. Main thread (it allocates and
+  // may open the file). Null, with one warning for the clip, when the file is gone or no longer
+  // holds what was loaded.
   std::unique_ptr<ClipReader> OpenReader(int64_t outputFrame) const;
+  // Logs `text` as a warning the first time only: a clip that fails once fails on every replay.
+  void WarnOnce(const std::string& text) const;
 
  private:
   AudioClip() = default;
-  static std::shared_ptr<AudioClip> Decode(std::vector<uint8_t> bytes, std::string name, std::string& error);
+  static std::shared_ptr<AudioClip> Decode(std::unique_ptr<SoundFile> file, std::string name, std::string& error);
   // Keeps `frames` as 16-bit samples when that loses nothing, else as floats.
   void Keep(std::vector<float> frames);
   std::string name_;
@@ -58,7 +66,9 @@ class AudioClip {
   int64_t outputFrames_ = 0;
   std::vector<float> pcm_;
   std::vector<int16_t> pcm16_;
-  std::vector<uint8_t> bytes_;
+  std::vector<uint8_t> bytes_;    // a streaming clip made from memory
+  std::filesystem::path path_;    // a streaming clip loaded from a file
+  mutable std::atomic<bool> warned_{false};
 };
 
 }  // namespace engine

@@ -18,17 +18,18 @@ ClipReader::ClipReader(std::unique_ptr<SoundFile> file, int64_t outputFrame)
       buf_(static_cast<std::size_t>(kBufferFrames * file_->channels())) {
   sourcePos_ = static_cast<double>(outputFrame) * step_;
   bufStart_ = static_cast<int64_t>(sourcePos_);
-  if (bufStart_ > 0) file_->Seek(bufStart_);
+  if (bufStart_ > 0) lost_ = !file_->Seek(bufStart_);
 }
 
 void ClipReader::Rewind() { SeekTo(0); }
 
-void ClipReader::SeekTo(int64_t outputFrame) {
+bool ClipReader::SeekTo(int64_t outputFrame) {
   sourcePos_ = static_cast<double>(outputFrame) * step_;
   bufStart_ = static_cast<int64_t>(sourcePos_);
-  file_->Seek(bufStart_);
+  lost_ = !file_->Seek(bufStart_);
   bufFrames_ = 0;
   ended_ = false;
+  return !lost_;
 }
 
 // Keeps the frame under the read position and tops the buffer up behind it.
@@ -47,6 +48,7 @@ bool ClipReader::Refill() {
 }
 
 int64_t ClipReader::Read(float* out, int64_t frames) {
+  if (lost_) return 0;
   if (step_ == 1.0) {
     int64_t done = 0;
     while (done < frames) {

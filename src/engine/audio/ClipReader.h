@@ -1,6 +1,7 @@
 #pragma once
-// Decodes a streaming clip on the audio thread. Everything it needs is allocated when it is
-// opened (on the main thread); Read and Rewind allocate nothing.
+// Decodes a streaming clip at the output rate, on whichever one thread holds it (the stream
+// feeder while a clip plays). Everything it needs is allocated when it is opened; Read and
+// SeekTo allocate nothing. A seek the file cannot follow (it was cut short) reads as its end.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -17,7 +18,7 @@ class ClipReader {
   // Up to `frames` interleaved frames at the output rate; fewer at the end of the clip.
   int64_t Read(float* out, int64_t frames);
   void Rewind();
-  void SeekTo(int64_t outputFrame);
+  bool SeekTo(int64_t outputFrame);
 
  private:
   bool Refill();
@@ -28,6 +29,7 @@ class ClipReader {
   int64_t bufFrames_ = 0;
   std::vector<float> buf_;
   bool ended_ = false;
+  bool lost_ = false;  // the last seek failed: nothing is read until the next one
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/audio/ClipReader.h"
+#include "engine/audio/ClipStream.h"
 #include "engine/audio/SoundFile.h"
 #include "engine/core/Log.h"
 
@@ -71,17 +72,18 @@ void Mixer::CloseChannel(int channel) {
   shadow_[channel].seq = seq;
 }
 
-Mixer::Playback* Mixer::MakePlayback(std::shared_ptr<const AudioClip> clip, double seconds, float gain) const {
+Mixer::Playback* Mixer::MakePlayback(std::shared_ptr<const AudioClip> clip, double seconds, float gain) {
   auto* pb = new Playback();
   pb->position = std::clamp<int64_t>(static_cast<int64_t>(seconds * kRate), 0, clip->outputFrames());
   pb->readerAt = pb->position;
   if (clip->streaming()) {
-    pb->reader = clip->OpenReader(pb->position);
-    if (!pb->reader) {
-      Log::Warning("Audio clip '" + clip->name() + "' cannot be streamed");
+    auto reader = clip->OpenReader(pb->position);
+    if (!reader) {  // the clip has said why, once
       delete pb;
       return nullptr;
     }
+    pb->stream = std::make_shared<ClipStream>(clip, std::move(reader), pb->position);
+    feeder_.Add(pb->stream);
   }
   pb->clip = std::move(clip);
   pb->gain = gain;
@@ -277,6 +279,13 @@ void Mixer::Apply(const Command& cmd) {
   }
 }
 
+void Mixer::SyncStream(Playback& pb, bool loop) {
+  if (!pb.stream) return;
+  if (pb.readerAt != pb.position) pb.stream->SeekTo(pb.position);
+  pb.readerAt = pb.position;
+  pb.stream->SetLoop(loop);
+}
+
 bool Mixer::MixPlayback(Playback& pb, bool loop, float* buf, int frames) {
   const AudioClip& clip = *pb.clip;
   const int cc = clip.channels();
@@ -284,24 +293,22 @@ bool Mixer::MixPlayback(Playback& pb, bool loop, float* buf, int frames) {
   if (total <= 0) return false;
   int done = 0;
   bool rewound = false;
-  if (pb.reader && pb.readerAt != pb.position) pb.reader->SeekTo(pb.position);
+  SyncStream(pb, loop);
   while (done < frames) {
-    int64_t got = 0;
-    if (pb.reader) {
-      got = pb.reader->Read(readBuf_.data(), frames - done);
+    // A stream's ring runs on through a loop, so it is read up to the end of each lap as well.
+    const int64_t got = std::min<int64_t>(frames - done, std::max<int64_t>(total - pb.position, 0));
+    if (pb.stream) {
+      feederOwed_ |= pb.stream->Read(readBuf_.data(), got);
       AddFrames(readBuf_.data(), cc, got, buf + done * 2, pb.gain);
+    } else if (const int16_t* pcm16 = clip.pcm16()) {
+      AddFrames(pcm16 + pb.position * cc, cc, got, buf + done * 2, pb.gain);
     } else {
-      got = std::min<int64_t>(frames - done, std::max<int64_t>(total - pb.position, 0));
-      if (const int16_t* pcm16 = clip.pcm16())
-        AddFrames(pcm16 + pb.position * cc, cc, got, buf + done * 2, pb.gain);
-      else
-        AddFrames(clip.pcm() + pb.position * cc, cc, got, buf + done * 2, pb.gain);
+      AddFrames(clip.pcm() + pb.position * cc, cc, got, buf + done * 2, pb.gain);
     }
     pb.position += got;
     done += static_cast<int>(got);
     if (done == frames) break;
     if (!loop || (rewound && got == 0)) return false;
-    if (pb.reader) pb.reader->Rewind();
     pb.position = 0;
     rewound = true;
   }
@@ -378,6 +385,34 @@ void Mixer::Render(float* out, int frames) {
   }
   Publish();
   FlushRetired();
+  if (feederOwed_) feeder_.Wake();
+  feederOwed_ = false;
+}
+
+void Mixer::Prefetch(int frames) {
+  ApplyCommands();
+  auto ready = [this, frames] {
+    bool all = true;
+    for (auto& ch : channels_) {
+      if (ch.paused) continue;
+      if (ch.main) {
+        SyncStream(*ch.main, ch.loop);
+        all = all && (!ch.main->stream || ch.main->stream->Ready(frames));
+      }
+      for (Playback* s : ch.shots) {
+        if (!s) continue;
+        SyncStream(*s, false);
+        all = all && (!s->stream || s->stream->Ready(frames));
+      }
+    }
+    return all;
+  };
+  for (;;) {
+    const uint32_t seen = feeder_.rounds();
+    if (ready()) return;
+    feeder_.Wake();
+    feeder_.WaitPast(seen);
+  }
 }
 
 }  // namespace engine

@@ -2,7 +2,8 @@
 // The mixer: 48 kHz stereo float. The main thread owns channels (one per audio source) and sends
 // commands through a lock-free queue; the audio thread applies them at the start of each block,
 // mixes, and hands finished playbacks back through a second queue so that freeing (a clip, a
-// decoder) happens on the main thread. Render takes no lock and allocates nothing.
+// decoder) happens on the main thread. Render takes no lock, allocates nothing and reads no
+// file: long clips are decoded ahead by the stream feeder's thread (see ClipStream).
 //
 // Levels: voices sum linearly, each source scaled by its volume (0..1) and the one-shot scale;
 // the final mix is hard-clamped to [-1, 1]. A clamp rather than a limiter keeps the output
@@ -16,10 +17,11 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/LowPassBiquad.h"
 #include "engine/audio/SpscQueue.h"
+#include "engine/audio/StreamFeeder.h"
 
 namespace engine {
 
-class ClipReader;
+class ClipStream;
 
 class Mixer {
  public:
@@ -61,13 +63,18 @@ class Mixer {
   // What Render does to every position, ending and loop when nobody listens, without the
   // samples: for an output that would discard them.
   void Advance(int frames);
+  // For an output that renders on its caller's thread faster than real time (offline, a
+  // benchmark): waits until every streaming clip has its next `frames` decoded, so the next
+  // Render of that many frames plays exactly what a sound card would have heard. Blocks; never
+  // from a sound card's callback.
+  void Prefetch(int frames);
 
  private:
   struct Playback {
     std::shared_ptr<const AudioClip> clip;
-    std::unique_ptr<ClipReader> reader;
+    std::shared_ptr<ClipStream> stream;
     int64_t position = 0;  // output frames
-    int64_t readerAt = 0;  // where `reader` stands; behind `position` after an Advance
+    int64_t readerAt = 0;  // where `stream` stands; behind `position` after an Advance
     float gain = 1;
   };
   enum class Op : uint8_t { Play, Stop, Pause, Resume, Seek, Loop, Mute, Volume, Cutoff, OneShot, Close, GlobalPause };
@@ -102,7 +109,7 @@ class Mixer {
     std::atomic<uint32_t> ack{0};
   };
 
-  Playback* MakePlayback(std::shared_ptr<const AudioClip> clip, double seconds, float gain) const;
+  Playback* MakePlayback(std::shared_ptr<const AudioClip> clip, double seconds, float gain);
   void Send(Op op, int channel, Playback* playback = nullptr, float value = 0);
   bool CaughtUp(int channel) const;
   bool Valid(int channel) const;
@@ -115,11 +122,15 @@ class Mixer {
   bool MixChannel(Channel& ch, float* buf, int frames);
   // Adds `frames` of the playback into `buf`; false once a non-looping playback has ended.
   bool MixPlayback(Playback& pb, bool loop, float* buf, int frames);
+  // Points a streaming playback's ring at its position and loop.
+  static void SyncStream(Playback& pb, bool loop);
   // Moves the playback on by `frames` as MixPlayback would; false once it has ended.
   static bool AdvancePlayback(Playback& pb, bool loop, int64_t frames);
   void AdvanceChannel(Channel& ch, int frames);
   void Publish();
 
+  StreamFeeder feeder_;  // first: it outlives every playback's stream
+  bool feederOwed_ = false;  // a stream let go of a block or ran dry during this render
   std::array<Shadow, kMaxChannels> shadow_;
   std::array<Channel, kMaxChannels> channels_;
   bool globalPaused_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/ClipStream.h"
 #include "engine/audio/Mixer.h"
 
 namespace engine {
@@ -22,7 +23,15 @@ void NullAudioDevice::Pump(double seconds) {
 
 std::vector<float> NullAudioDevice::RenderOffline(int64_t frames) {
   std::vector<float> out(static_cast<std::size_t>(std::max<int64_t>(frames, 0) * 2));
-  if (mixer_ && frames > 0) mixer_->Render(out.data(), static_cast<int>(frames));
+  if (!mixer_) return out;
+  // In pieces no longer than a stream holds ahead, each waited for: faster than real time, and
+  // still what a sound card would have been handed.
+  for (int64_t done = 0; done < frames;) {
+    const int n = static_cast<int>(std::min<int64_t>(frames - done, ClipStream::kMaxAheadFrames));
+    mixer_->Prefetch(n);
+    mixer_->Render(out.data() + done * 2, n);
+    done += n;
+  }
   return out;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Headless output. By default it moves the mixer on by as much audio as real time passed, so
 // clips end and times advance as they would with a sound card, without mixing samples nobody
-// hears; tests switch that off and call RenderOffline to hear exactly what would have been played.
+// hears; tests switch that off and call RenderOffline to hear exactly what would have been played
+// (it waits for long clips to be decoded ahead, as a sound card's pace would have allowed).
 #include <cstdint>
 #include <vector>
 

@@ -33,6 +33,16 @@ std::unique_ptr<SoundFile> SoundFile::Open(const uint8_t* data, std::size_t size
   std::unique_ptr<SoundFile> f(new SoundFile());
   f->memory_ = {data, static_cast<sf_count_t>(size), 0};
   f->file_ = sf_open_virtual(&VirtualIo(), SFM_READ, &f->info_, &f->memory_);
+  return Checked(std::move(f), error);
+}
+
+std::unique_ptr<SoundFile> SoundFile::Open(const std::filesystem::path& path, std::string& error) {
+  std::unique_ptr<SoundFile> f(new SoundFile());
+  f->file_ = sf_open(path.c_str(), SFM_READ, &f->info_);
+  return Checked(std::move(f), error);
+}
+
+std::unique_ptr<SoundFile> SoundFile::Checked(std::unique_ptr<SoundFile> f, std::string& error) {
   if (!f->file_) {
     error = sf_strerror(nullptr);
     return nullptr;

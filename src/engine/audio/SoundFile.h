@@ -1,10 +1,11 @@
 #pragma once
-// A libsndfile decoder reading from bytes in memory (virtual I/O), so a clip can stay
-// compressed in memory and still be decoded while it plays. The bytes must outlive the reader.
+// A libsndfile decoder reading from bytes in memory (virtual I/O; the bytes must outlive the
+// reader) or from a file, so a long clip can be decoded while it plays without being held whole.
 #include <sndfile.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,7 @@ class SoundFile {
   static constexpr int kMaxChannels = 8;
   // Null (and `error` filled) when the bytes are not a format libsndfile decodes.
   static std::unique_ptr<SoundFile> Open(const uint8_t* data, std::size_t size, std::string& error);
+  static std::unique_ptr<SoundFile> Open(const std::filesystem::path& path, std::string& error);
   ~SoundFile();
   SoundFile(const SoundFile&) = delete;
   SoundFile& operator=(const SoundFile&) = delete;
@@ -35,6 +37,8 @@ class SoundFile {
   };
   SoundFile() = default;
   static SF_VIRTUAL_IO& VirtualIo();
+  // Null unless what was opened holds frames the mixer can take.
+  static std::unique_ptr<SoundFile> Checked(std::unique_ptr<SoundFile> f, std::string& error);
   Memory memory_;
   SF_INFO info_{};
   SNDFILE* file_ = nullptr;
