@@ -48,7 +48,11 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& path) {
     Log::Warning("Audio clip '" + path.string() + "' cannot be decoded: " + error);
     return nullptr;
   }
-  if (clip->streaming()) clip->path_ = path;
+  // Absolute: the file is opened again at every playback, whatever the working folder is then.
+  if (clip->streaming()) {
+    const auto absolute = std::filesystem::absolute(path, ec);
+    clip->path_ = ec ? path : absolute;
+  }
   return clip;
 }
 

@@ -178,3 +178,17 @@ TEST(ClipStream, AFileGoneOrCutShortGivesOneWarningAndSilence) {
     EXPECT_EQ(log.Lines().size(), 1u) << c.name;
   }
 }
+
+TEST(ClipStream, AClipLoadedByARelativePathPlaysFromAnotherWorkingFolder) {
+  const StemFile file("relative.mp3", Encode(Music(1, kRate), 1, kRate, kMp3));
+  const fs::path before = fs::current_path();
+  fs::current_path(file.path.parent_path());
+  auto clip = AudioClip::Load(file.path.filename());
+  fs::current_path("/");
+  Rig rig;
+  rig.mixer.Play(rig.mixer.OpenChannel(), clip);
+  const double rms = Rms(rig.Render(0.5));
+  fs::current_path(before);
+  ASSERT_TRUE(clip && clip->streaming());
+  EXPECT_GT(rms, 0.1);
+}
