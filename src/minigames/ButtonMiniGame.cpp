@@ -6,7 +6,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "minigames/MiniGameManager.h"
-#include "world/FollowWorldPoint.h"
 
 void ButtonMiniGame::Awake() {
   // Its own generator, so the order does not move with the game's draws.
@@ -95,15 +94,6 @@ engine::Routine ButtonMiniGame::LoadGame() {
   MiniGameManager* manager = MiniGameManager::Instance();
   if (!me || !gm || !manager) co_return;
   gm->isReadyMiniGames = true;
-  if (FollowWorldPoint* f = me->follow.Get()) {
-    f->target = me->roomAnchors[static_cast<size_t>(me->placement)];
-    // Buttons that have to share a room stand one above the other rather than on top.
-    int32_t below = 0;
-    for (int32_t slot = 0; slot < me->btnID && slot < static_cast<int32_t>(gm->buttonFlag.size()); ++slot)
-      if (gm->buttonFlag[static_cast<size_t>(slot)] == me->placement) ++below;
-    f->offset = {0, kStackStep * static_cast<float>(below)};
-    f->Follow();
-  }
   if (engine::ui::Button* b = me->button.Get()) b->gameObject().SetActive(true);
   manager->SetQuickPlay([self] {
     if (self) self->PlayGames();

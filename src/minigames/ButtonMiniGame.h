@@ -1,9 +1,9 @@
 #pragma once
-// An entry button that pops up over an open room after a short random wait and starts its
-// mini-game when tapped. It walks its own shuffled order of ids, all of them before any repeats,
-// offering only ids whose set can be played; one that has none stays hidden. The button that
-// came up last is the quick-play target.
-#include <array>
+// An entry button that comes up after a short random wait and starts its mini-game when
+// tapped. Each time it is set up it is given an open room that no other button holds (the game
+// manager keeps which), though it shows in its own place beside the studio. It walks its own
+// shuffled order of ids, all of them before any repeats, offering only ids whose set can be
+// played; one that has none stays hidden. The button that came up last is the quick-play target.
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -15,12 +15,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
-class FollowWorldPoint;
-
 class ButtonMiniGame : public engine::Component {
  public:
   static constexpr int32_t kRooms = 10;
-  static constexpr float kStackStep = 96;  // canvas units between buttons sharing a room
 
   int32_t gameLoaded = 0;
   std::vector<int32_t> miniGameIds;
@@ -33,9 +30,6 @@ class ButtonMiniGame : public engine::Component {
   std::mt19937 rnd;
   int32_t btnID = 0;
   engine::RoutineHandle _LoadGame;
-  // Where the button stands: its follower and one anchor per room (at buttonPos).
-  engine::Ref<FollowWorldPoint> follow;
-  std::array<engine::Ref<engine::Transform>, kRooms> roomAnchors;
 
   void Init();
   // The upgrade level of room `id` (0 for other ids); a room above 0 is open.

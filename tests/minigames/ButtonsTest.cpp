@@ -1,12 +1,16 @@
-// The entry buttons over the studio: where they stand, what they offer, and how they walk
-// their orders.
+// The entry buttons of the studio: the rooms they take, where they stand, what they offer, and
+// how they walk their orders.
 #include <set>
 
 #include "MiniGameFixture.h"
 #include "driver/ScenarioParser.h"
 #include "driver/ScenarioRunner.h"
 #include "engine/ui/UiTestDriver.h"
+#include "engine/platform/NullPlatform.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "minigames/ButtonMiniGame.h"
+#include "screens/UICurrentSong.h"
 
 namespace minigames_test {
 namespace {
@@ -17,7 +21,7 @@ class Buttons : public MiniGameTest {
   void WaitForButtons() { RunFor(4.5); }
 };
 
-TEST_F(Buttons, WithOnlyTheVocalStudioOpenEveryButtonStandsOverIt) {
+TEST_F(Buttons, WithOnlyTheVocalStudioOpenEveryButtonTakesIt) {
   LoadStudio({0});
   WaitForButtons();
   ASSERT_EQ(buttons().size(), 3u);
@@ -29,6 +33,44 @@ TEST_F(Buttons, WithOnlyTheVocalStudioOpenEveryButtonStandsOverIt) {
   }
   EXPECT_TRUE(gm()->isReadyMiniGames);
   EXPECT_TRUE(gm()->quickPlay);
+}
+
+// A finger's size, inside the window, clear of the current-song strip and of every other
+// button of the studio, on upright phones of a few shapes.
+TEST_F(Buttons, EachButtonIsLargeAndClearOfTheStripAndOfEveryOtherButton) {
+  constexpr float kTouch = 56, kFromStrip = 16;
+  LoadStudio({0, 1, 2});
+  WaitForButtons();
+  auto rect = [](const engine::GameObject& o) { return o.GetComponent<engine::ui::RectTransform>()->ScreenRect(); };
+  const std::vector<UICurrentSong*> strips = host.scene().FindObjectsOfType<UICurrentSong>();
+  ASSERT_EQ(strips.size(), 1u);
+  const engine::GameObject& strip = strips.front()->transform().Find("Panel")->gameObject();
+  // A window size for the studio's camera too, so the unlock signs stand where a window shows them.
+  auto* window = host.engine().AddSystem(std::make_unique<engine::NullPlatform>());
+  for (engine::Vec2 size : {engine::Vec2{450, 800}, engine::Vec2{480, 800}, engine::Vec2{1080, 1920}}) {
+    SCOPED_TRACE(::testing::Message() << size.x << " x " << size.y);
+    window->SetWindowSize(static_cast<int>(size.x), static_cast<int>(size.y));
+    host.engine().Get<engine::ui::UiSystem>()->input().SetWindowSize(static_cast<int>(size.x), static_cast<int>(size.y));
+    host.Step(2, kFrame);
+    ASSERT_TRUE(strip.activeInHierarchy());
+    const engine::Rect s = rect(strip);
+    for (ButtonMiniGame* b : buttons()) {
+      ASSERT_TRUE(b->shown()) << b->btnID;
+      const engine::Rect r = rect(b->button->gameObject());
+      EXPECT_GE(r.width, kTouch) << b->btnID;
+      EXPECT_GE(r.height, kTouch) << b->btnID;
+      EXPECT_GE(r.x, 0) << b->btnID;
+      EXPECT_LE(r.x + r.width, size.x) << b->btnID;
+      EXPECT_LE(r.y + r.height, s.y - kFromStrip) << b->btnID << " stands clear above the strip";
+      for (engine::ui::Button* other : host.scene().FindObjectsOfType<engine::ui::Button>()) {
+        if (other == b->button.Get()) continue;
+        const engine::Rect o = rect(other->gameObject());
+        EXPECT_TRUE(r.Intersect(o).empty()) << b->btnID << " at " << r.x << "," << r.y << " " << r.width << "x" << r.height
+                                            << " covers " << other->gameObject().Path() << " at " << o.x << "," << o.y << " "
+                                            << o.width << "x" << o.height;
+      }
+    }
+  }
 }
 
 TEST_F(Buttons, ButtonsTakeDifferentOpenRoomsWhileThereAreAny) {
