@@ -129,7 +129,9 @@ bool ClipStream::Read(float* out, int64_t frames) {
       released = true;
     }
   }
-  if (done == frames) return released;
+  // Woken at half empty, the feeder decodes several blocks a round rather than one per wake.
+  if (done == frames)
+    return released && head_.load(std::memory_order_acquire) - tail_.load(std::memory_order_relaxed) <= kBlocks / 2;
   Silence(out + done * channels_, frames - done, channels_);
   playAt_ += frames - done;
   return true;

@@ -40,7 +40,7 @@ class ClipStream {
 
   // ---- renderer ----
   // `frames` interleaved frames from the play position on, silence where the ring has nothing.
-  // True when it let go of a block or ran dry: the feeder has work.
+  // True when the feeder has work worth waking it for: the ring is half empty or ran dry.
   bool Read(float* out, int64_t frames);
   void SeekTo(int64_t outputFrame);
   void SetLoop(bool loop) { loop_.store(loop, std::memory_order_relaxed); }
