@@ -11,6 +11,7 @@ struct FrameCost {
   int drawCalls = 0;
   int triangles = 0;
   int textureBinds = 0;
+  int uiQuads = 0;  // drawn, after what cannot show is left out
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleBurst.h"
+#include "engine/render/UiBatcher.h"
 
 namespace engine {
 
@@ -75,7 +76,8 @@ void FrameBuilder::Build(const FrameSettings& s, const UiDrawList& ui, RenderFra
     AddParticles(*camera, frame);
   }
   frame.ui = &ui;
-  BuildUiBatches(ui, frame.uiBatches);
+  UiBatcher::Prepare(ui, static_cast<float>(frame.windowWidth), static_cast<float>(frame.windowHeight), frame.uiQuads);
+  UiBatcher::Batch(frame.uiQuads, frame.uiBatches);
   FindSceneBand(ui, frame);
 }
 
@@ -221,30 +223,6 @@ void FrameBuilder::AppendBillboard(Vec3 c, float size, Color color, Vec3 right, 
   PushTriangle(out, c - r - u, c + r + u, c - r + u, color);
 }
 
-int UiBatch::SlotOf(TextureId texture) const {
-  if (texture == 0) return -1;
-  for (int i = 0; i < textureCount; ++i)
-    if (textures[i] == texture) return i;
-  return -1;
-}
-
-void FrameBuilder::BuildUiBatches(const UiDrawList& ui, std::vector<UiBatch>& out) {
-  out.clear();
-  for (int i = 0; i < static_cast<int>(ui.quads.size()); ++i) {
-    const TextureId texture = ui.quads[static_cast<size_t>(i)].texture;
-    if (out.empty()) out.push_back({.firstQuad = i});
-    UiBatch* batch = &out.back();
-    if (texture != 0 && batch->SlotOf(texture) < 0) {
-      if (batch->textureCount == UiBatch::kMaxTextures) {
-        out.push_back({.firstQuad = i});
-        batch = &out.back();
-      }
-      batch->textures[batch->textureCount++] = texture;
-    }
-    ++batch->quadCount;
-  }
-}
-
 RenderStats FrameBuilder::Count(const RenderFrame& frame) {
   RenderStats s;
   s.meshes = static_cast<int>(frame.opaque.size() + frame.transparent.size());
@@ -252,9 +230,9 @@ RenderStats FrameBuilder::Count(const RenderFrame& frame) {
     for (const MeshDraw& d : *list) s.triangles += GetPrimitiveMesh(d.primitive).triangleCount();
   s.lines = frame.lineCount;
   s.particles = frame.particleCount;
-  s.uiQuads = frame.ui ? static_cast<int>(frame.ui->quads.size()) : 0;
+  s.uiQuads = static_cast<int>(frame.uiQuads.size());
   s.uiBatches = static_cast<int>(frame.uiBatches.size());
-  for (const UiBatch& b : frame.uiBatches) s.textureBinds += b.textureCount;
+  s.textureBinds = UiBatcher::TextureBinds(frame.uiBatches);
   int background = frame.hasCamera ? 1 : 0;
   int unlit = frame.unlit.empty() ? 0 : 1;
   int composite = 1;

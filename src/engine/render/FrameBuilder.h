@@ -34,7 +34,6 @@ class FrameBuilder {
                            std::vector<UnlitVertex>& out);
   static void AppendBillboard(Vec3 centre, float size, Color color, Vec3 right, Vec3 up,
                               std::vector<UnlitVertex>& out);
-  static void BuildUiBatches(const UiDrawList& ui, std::vector<UiBatch>& out);
   // Sets frame.sceneBandTop/Bottom from the opaque full-width quads of the UI list.
   static void FindSceneBand(const UiDrawList& ui, RenderFrame& frame);
   static RenderStats Count(const RenderFrame& frame);

@@ -155,13 +155,12 @@ bool GlDevice::BuildPrograms() {
   mesh_.id = LinkProgram(kMeshVertex, kMeshFragment);
   unlit_.id = LinkProgram(kUnlitVertex, kUnlitFragment);
   bool ui = true;
-  for (int textures = 0; textures <= UiBatch::kMaxTextures; ++textures)
-    for (bool radial : {false, true}) {
-      const std::string fragment = UiFragment(textures, radial);
-      Program& program = UiProgram(textures, radial);
-      program.id = LinkProgram(kUiVertex, fragment.c_str());
-      ui = ui && program.id;
-    }
+  for (int features = 0; features < UiBatch::kVariants; ++features) {
+    const std::string fragment = UiFragment(features);
+    Program& program = UiProgram(features);
+    program.id = LinkProgram(kUiVertex, fragment.c_str());
+    ui = ui && program.id;
+  }
   return background_.id && composite_.id && mesh_.id && unlit_.id && ui;
 }
 
@@ -486,28 +485,22 @@ void GlDevice::Composite(const RenderFrame& frame) {
   glDisable(GL_SCISSOR_TEST);
 }
 
-void GlDevice::BuildUiVertices(const UiDrawList& ui, const std::vector<UiBatch>& batches) {
+void GlDevice::BuildUiVertices(const std::vector<UiDrawQuad>& quads) {
   uiVertices_.clear();
-  uiVertices_.reserve(ui.quads.size() * 4 * kUiFloats);
-  uiBatchRadial_.assign(batches.size(), false);
-  for (size_t b = 0; b < batches.size(); ++b) {
-    const UiBatch& batch = batches[b];
-    for (int n = batch.firstQuad; n < batch.firstQuad + batch.quadCount; ++n) {
-      const UiQuad& q = ui.quads[static_cast<size_t>(n)];
-      if (q.fill == FillMethod::Radial360) uiBatchRadial_[b] = true;
-      float w = (q.corners[1] - q.corners[0]).Length(), h = (q.corners[3] - q.corners[0]).Length();
-      const Vec2 uv[4] = {q.uvMin, {q.uvMax.x, q.uvMin.y}, q.uvMax, {q.uvMin.x, q.uvMax.y}};
-      const Vec2 local[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
-      // See the UI fragment shader: which of the batch's textures, and whether it is coverage only.
-      const float code = static_cast<float>(2 * (batch.SlotOf(q.texture) + 1) + (q.alphaTexture ? 1 : 0));
-      for (int i = 0; i < 4; ++i) {
-        const float v[kUiFloats] = {q.corners[i].x, q.corners[i].y, uv[i].x, uv[i].y,
-                                    q.color.r, q.color.g, q.color.b, q.color.a,
-                                    local[i].x, local[i].y, w, h,
-                                    q.cornerRadius, static_cast<float>(q.fill), Clamp01(q.fillAmount), code,
-                                    q.clip.x, q.clip.y, q.clip.width, q.clip.height};
-        uiVertices_.insert(uiVertices_.end(), v, v + kUiFloats);
-      }
+  uiVertices_.reserve(quads.size() * 4 * kUiFloats);
+  for (const UiDrawQuad& d : quads) {
+    const UiQuad& q = d.quad;
+    const Vec2 uv[4] = {q.uvMin, {q.uvMax.x, q.uvMin.y}, q.uvMax, {q.uvMin.x, q.uvMax.y}};
+    const Vec2 local[4] = {d.localMin, {d.localMax.x, d.localMin.y}, d.localMax, {d.localMin.x, d.localMax.y}};
+    // See the UI vertex shader: 1 when the texture gives coverage only, 2 for a plain quad.
+    const float code = static_cast<float>((q.alphaTexture ? 1 : 0) + (q.texture == 0 ? 2 : 0));
+    for (int i = 0; i < 4; ++i) {
+      const float v[kUiFloats] = {q.corners[i].x, q.corners[i].y, uv[i].x, uv[i].y,
+                                  q.color.r, q.color.g, q.color.b, q.color.a,
+                                  local[i].x, local[i].y, d.size.x, d.size.y,
+                                  q.cornerRadius, static_cast<float>(q.fill), Clamp01(q.fillAmount), code,
+                                  q.clip.x, q.clip.y, q.clip.width, q.clip.height};
+      uiVertices_.insert(uiVertices_.end(), v, v + kUiFloats);
     }
   }
 }
@@ -523,14 +516,14 @@ void GlDevice::Stream(unsigned target, size_t bytes, const void* data, size_t& c
 }
 
 void GlDevice::DrawUi(const RenderFrame& frame) {
-  if (!frame.ui || frame.ui->quads.empty()) return;
-  const UiDrawList& ui = *frame.ui;
-  BuildUiVertices(ui, frame.uiBatches);
+  const std::vector<UiDrawQuad>& quads = frame.uiQuads;
+  if (quads.empty()) return;
+  BuildUiVertices(quads);
   glBindVertexArray(uiVao_);
   glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
   Stream(GL_ARRAY_BUFFER, uiVertices_.size() * sizeof(float), uiVertices_.data(), uiVboBytes_);
-  if (uiIndexQuads_ < ui.quads.size()) {
-    uiIndexQuads_ = std::max(ui.quads.size(), uiIndexQuads_ * 2);
+  if (uiIndexQuads_ < quads.size()) {
+    uiIndexQuads_ = std::max(quads.size(), uiIndexQuads_ * 2);
     std::vector<GLuint> indices;
     indices.reserve(uiIndexQuads_ * 6);
     for (GLuint q = 0; q < uiIndexQuads_; ++q)
@@ -540,28 +533,25 @@ void GlDevice::DrawUi(const RenderFrame& frame) {
   }
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  // Quads were written batch by batch, so batch n's quads start where batch n-1's ended.
-  int firstQuad = 0;
+  glActiveTexture(GL_TEXTURE0);
   Program* current = nullptr;
-  for (size_t b = 0; b < frame.uiBatches.size(); ++b) {
-    const UiBatch& batch = frame.uiBatches[b];
-    Program& program = UiProgram(batch.textureCount, uiBatchRadial_[b]);
+  TextureId bound = 0;  // binds as UiBatcher::TextureBinds counts them
+  for (const UiBatch& batch : frame.uiBatches) {
+    Program& program = UiProgram(batch.features);
     if (&program != current) UseUiProgram(program, frame);
     current = &program;
-    for (int unit = 0; unit < batch.textureCount; ++unit) {
-      glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
-      glBindTexture(GL_TEXTURE_2D, TextureName(batch.textures[unit]));
+    if ((batch.features & UiBatch::kTextured) && batch.texture != bound) {
+      glBindTexture(GL_TEXTURE_2D, TextureName(batch.texture));
+      bound = batch.texture;
     }
     glDrawElements(GL_TRIANGLES, batch.quadCount * 6, GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(static_cast<size_t>(firstQuad) * 6 * sizeof(GLuint)));
-    firstQuad += batch.quadCount;
+                   reinterpret_cast<void*>(static_cast<size_t>(batch.firstQuad) * 6 * sizeof(GLuint)));
   }
-  glActiveTexture(GL_TEXTURE0);
   glDisable(GL_BLEND);
 }
 
-GlDevice::Program& GlDevice::UiProgram(int textures, bool radial) {
-  return uiPrograms_[static_cast<size_t>(std::clamp(textures, 0, UiBatch::kMaxTextures) * 2 + (radial ? 1 : 0))];
+GlDevice::Program& GlDevice::UiProgram(int features) {
+  return uiPrograms_[static_cast<size_t>(std::clamp(features, 0, UiBatch::kVariants - 1))];
 }
 
 void GlDevice::UseUiProgram(Program& program, const RenderFrame& frame) {
@@ -569,8 +559,7 @@ void GlDevice::UseUiProgram(Program& program, const RenderFrame& frame) {
   glUniform2f(program.Uniform("uWindow"), static_cast<float>(frame.windowWidth), static_cast<float>(frame.windowHeight));
   glUniform1f(program.Uniform("uPixelRatio"), frame.pixelRatio);
   glUniform1f(program.Uniform("uDrawableHeight"), static_cast<float>(frame.drawableHeight));
-  static const char* const kSamplers[UiBatch::kMaxTextures] = {"uTexture0", "uTexture1", "uTexture2", "uTexture3"};
-  for (int unit = 0; unit < UiBatch::kMaxTextures; ++unit) glUniform1i(program.Uniform(kSamplers[unit]), unit);
+  glUniform1i(program.Uniform("uTexture"), 0);
 }
 
 std::optional<Image> GlDevice::CaptureFrame() {

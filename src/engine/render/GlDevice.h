@@ -62,10 +62,9 @@ class GlDevice final : public RenderDevice {
   void Composite(const RenderFrame& frame);
   void DrawUi(const RenderFrame& frame);
   void ScissorToSceneBand(const RenderFrame& frame, int width, int height);
-  // Also notes, per batch, whether a quad of it uses the radial fill.
-  void BuildUiVertices(const UiDrawList& ui, const std::vector<UiBatch>& batches);
-  // The UI program for a batch of `textures` textures, with the radial fill or without.
-  Program& UiProgram(int textures, bool radial);
+  void BuildUiVertices(const std::vector<UiDrawQuad>& quads);
+  // The UI program for a batch's features (see UiBatch).
+  Program& UiProgram(int features);
   void UseUiProgram(Program& program, const RenderFrame& frame);
   static void Stream(unsigned target, size_t bytes, const void* data, size_t& capacity);
   void PointInstances(size_t offset);
@@ -76,9 +75,7 @@ class GlDevice final : public RenderDevice {
 
   std::shared_ptr<void> context_;  // first member: released last
   Program background_, composite_, mesh_, unlit_;
-  // Index: textures * 2 + (radial ? 1 : 0).
-  std::array<Program, 2 * (UiBatch::kMaxTextures + 1)> uiPrograms_;
-  std::vector<bool> uiBatchRadial_;
+  std::array<Program, UiBatch::kVariants> uiPrograms_;  // index: the features
   Name emptyVao_ = 0;
   std::array<Name, 6> meshVao_{}, meshVbo_{};
   std::array<int, 6> meshVertexCount_{};

@@ -94,6 +94,7 @@ out vec4 outColor;
 void main() { outColor = vColor; }
 )";
 
+// What is the same over a quad is worked out here once rather than for each of its pixels.
 const char* const kUiVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;  // window pixels, y down
 layout(location = 1) in vec2 aUv;
@@ -107,91 +108,84 @@ out vec2 vUv;
 out vec4 vColor;
 out vec2 vLocal;
 flat out vec2 vSize;
-flat out vec4 vParams;
+flat out vec2 vHalf;
+flat out float vRadius;
+flat out float vSquare;   // 1 for square corners: full coverage
+flat out vec4 vFloor;     // the least a texel counts: 1 where the quad ignores that channel
+flat out vec2 vFill;      // fill method, fill amount
 flat out vec4 vClip;
 void main() {
   vUv = aUv;
   vColor = aColor;
   vLocal = aLocal;
   vSize = aSize;
-  vParams = aParams;
+  vHalf = aSize * 0.5;
+  vRadius = min(aParams.x, 0.5 * min(aSize.x, aSize.y));
+  vSquare = vRadius > 0.0 ? 0.0 : 1.0;
+  // Texture code: 1 coverage in alpha only (the colour is the quad's), 2 a plain quad.
+  int code = int(aParams.w + 0.5);
+  float plain = (code & 2) != 0 ? 1.0 : 0.0;
+  float colorless = (code & 3) != 0 ? 1.0 : 0.0;
+  vFloor = vec4(vec3(colorless), plain);
+  vFill = aParams.yz;
   vClip = aClip;
   gl_Position = vec4(aPosition.x / uWindow.x * 2.0 - 1.0, 1.0 - aPosition.y / uWindow.y * 2.0, 0.0, 1.0);
 }
 )";
 
+// A software rasteriser runs both sides of every branch its pixels disagree on, and often both
+// anyway, so each program has only what its batch needs: the texture when a quad samples it,
+// the rounded corners when a quad has them, and the per-pixel clip and fill tests only for the
+// few quads the CPU could not cut (turned ones, the radial fill).
 const char* const kUiFragmentBody = R"(in vec2 vUv;
 in vec4 vColor;
 in vec2 vLocal;
 flat in vec2 vSize;
-flat in vec4 vParams;
+flat in vec2 vHalf;
+flat in float vRadius;
+flat in float vSquare;
+flat in vec4 vFloor;
+flat in vec2 vFill;
 flat in vec4 vClip;
-// The batch's textures; the texture code is 2 * (slot + 1) + (1 when the texture is coverage
-// only), slot -1 for plain quads. A software rasteriser runs both sides of a branch that its
-// pixels disagree on, so each program samples only the textures its batch binds and has the
-// radial fill only when a quad of its batch uses it.
-#if TEXTURES > 0
-uniform sampler2D uTexture0;
-#endif
-#if TEXTURES > 1
-uniform sampler2D uTexture1;
-#endif
-#if TEXTURES > 2
-uniform sampler2D uTexture2;
-#endif
-#if TEXTURES > 3
-uniform sampler2D uTexture3;
-#endif
+uniform sampler2D uTexture;
 uniform float uPixelRatio;
 uniform float uDrawableHeight;
 out vec4 outColor;
 const float kTau = 6.28318530718;
 void main() {
+#if CUT
   vec2 window = vec2(gl_FragCoord.x, uDrawableHeight - gl_FragCoord.y) / uPixelRatio;
   if (window.x < vClip.x || window.y < vClip.y || window.x > vClip.x + vClip.z || window.y > vClip.y + vClip.w)
     discard;
-  int fill = int(vParams.y + 0.5);
-  float amount = vParams.z;
+  int fill = int(vFill.x + 0.5);
+  float amount = vFill.y;
   if (fill == 1 && vLocal.x > amount * vSize.x) discard;
   if (fill == 2 && vLocal.y < (1.0 - amount) * vSize.y) discard;
-#if RADIAL
   if (fill == 3) {
-    vec2 d = vLocal - vSize * 0.5;
+    vec2 d = vLocal - vHalf;
     float a = atan(d.x, -d.y);
     if (a < 0.0) a += kTau;
     if (a > amount * kTau) discard;
   }
 #endif
-  float coverage = 1.0;
-  float radius = min(vParams.x, 0.5 * min(vSize.x, vSize.y));
-  if (radius > 0.0) {
-    vec2 q = abs(vLocal - vSize * 0.5) - (vSize * 0.5 - vec2(radius));
-    float distance = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
-    coverage = clamp(0.5 - distance * uPixelRatio, 0.0, 1.0);
-  }
-  int code = int(vParams.w + 0.5);
-  int slot = code / 2 - 1;
-  vec4 t = vec4(1.0);
-#if TEXTURES > 0
-  if (slot == 0) t = texture(uTexture0, vUv);
+  vec4 c = vColor;
+#if TEXTURED
+  c *= max(texture(uTexture, vUv), vFloor);
 #endif
-#if TEXTURES > 1
-  if (slot == 1) t = texture(uTexture1, vUv);
+#if ROUNDED
+  vec2 q = abs(vLocal - vHalf) - (vHalf - vec2(vRadius));
+  float distance = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vRadius;
+  c.a *= min(clamp(0.5 - distance * uPixelRatio, 0.0, 1.0) + vSquare, 1.0);
 #endif
-#if TEXTURES > 2
-  if (slot == 2) t = texture(uTexture2, vUv);
-#endif
-#if TEXTURES > 3
-  if (slot == 3) t = texture(uTexture3, vUv);
-#endif
-  vec4 c = (code & 1) == 1 ? vec4(vColor.rgb, vColor.a * t.a) : vColor * t;
-  outColor = vec4(c.rgb, c.a * coverage);
+  outColor = c;
 }
 )";
 
-std::string UiFragment(int textures, bool radial) {
-  return "#version 330 core\n#define TEXTURES " + std::to_string(textures) + "\n#define RADIAL " +
-         (radial ? "1" : "0") + "\n" + kUiFragmentBody;
+std::string UiFragment(int features) {
+  const auto define = [&](const char* name, int bit) {
+    return std::string("#define ") + name + ((features & bit) ? " 1\n" : " 0\n");
+  };
+  return "#version 330 core\n" + define("TEXTURED", 1) + define("ROUNDED", 2) + define("CUT", 4) + kUiFragmentBody;
 }
 
 }  // namespace engine::gl_shaders

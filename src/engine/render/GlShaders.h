@@ -12,9 +12,8 @@ extern const char* const kMeshFragment;
 extern const char* const kUnlitVertex;
 extern const char* const kUnlitFragment;
 extern const char* const kUiVertex;
-extern const char* const kUiFragmentBody;  // after the two defines UiFragment puts first
-// The UI program's fragment stage sampling `textures` (0..4) textures, with or without the
-// radial fill.
-std::string UiFragment(int textures, bool radial);
+extern const char* const kUiFragmentBody;  // after the defines UiFragment puts first
+// The UI fragment shader for a batch's features (UiBatch::Feature bits).
+std::string UiFragment(int features);
 
 }  // namespace engine::gl_shaders

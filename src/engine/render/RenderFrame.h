@@ -23,17 +23,28 @@ struct UnlitVertex {
   Color color;
 };
 
-// Consecutive UI quads drawn with one call: the textures they sample (bound together, each
-// quad naming its own) and plain quads, which sample none. A batch ends where a quad needs a
-// texture beyond the ones a call can bind.
+// A UI quad as a device draws it. Where it is not turned it is already cut to its clip
+// rectangle, the window and its straight fill, keeping the part of its own rectangle it still
+// covers (pixels from its top-left corner, of its whole size) so rounded corners and the radial
+// fill stay in place.
+struct UiDrawQuad {
+  UiQuad quad;
+  Vec2 localMin{0, 0}, localMax{0, 0}, size{0, 0};
+  // Turned and partly clipped, or filled in a way the cut cannot show: the shader tests each
+  // pixel against the clip rectangle and the fill.
+  bool shaderCut = false;
+};
+
+// Consecutive UI quads drawn with one call, sampling at most one texture (plain quads sample
+// none and join any batch). The features tell which shader program draws it: the cheapest
+// that serves all its quads.
 struct UiBatch {
-  static constexpr int kMaxTextures = 4;
-  TextureId textures[kMaxTextures] = {};
-  int textureCount = 0;
+  enum Feature : uint8_t { kTextured = 1, kRounded = 2, kCut = 4 };
+  static constexpr int kVariants = 8;  // every combination of the features
+  TextureId texture = 0;
+  uint8_t features = 0;
   int firstQuad = 0;
   int quadCount = 0;
-  // The slot of `texture` in this batch; -1 for the plain white texture (no texture at all).
-  int SlotOf(TextureId texture) const;
 };
 
 struct RenderFrame {
@@ -58,6 +69,7 @@ struct RenderFrame {
   int particleCount = 0;
 
   const UiDrawList* ui = nullptr;
+  std::vector<UiDrawQuad> uiQuads;  // what is drawn of the UI list, in its order
   std::vector<UiBatch> uiBatches;
   // The rows of the window (window pixels from the top, [top, bottom)) where the scene can be
   // seen: above and below them opaque UI panels span the whole width, so nothing of the scene

@@ -9,9 +9,9 @@ struct RenderStats {
   int triangles = 0;       // of the meshes
   int lines = 0;
   int particles = 0;
-  int uiQuads = 0;
+  int uiQuads = 0;          // drawn: cut to their clips, without those nothing of shows
   int uiBatches = 0;
-  int textureBinds = 0;     // textures bound for the UI's draws
+  int textureBinds = 0;     // textures bound for the UI's draws (a batch reusing the bound one binds none)
   int texturesCreated = 0;  // so far
   int textureUpdates = 0;   // so far
 };

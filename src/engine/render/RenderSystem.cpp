@@ -48,6 +48,7 @@ void RenderSystem::Render() {
   cost.drawCalls = stats_.drawCalls;
   cost.triangles = stats_.triangles;
   cost.textureBinds = stats_.textureBinds;
+  cost.uiQuads = stats_.uiQuads;
 }
 
 TextureId RenderSystem::CreateTexture(const Image& image) {

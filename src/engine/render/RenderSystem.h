@@ -2,7 +2,7 @@
 // Draws the scene last in every frame: the background (solid or a two-colour gradient), every
 // active MeshRenderer lit flat by the light, lines and particles, then the UI draw list on top.
 // The UI system fills uiDrawList() in its LateFrame; the renderer draws what is there and
-// never clears it. Textures (glyph atlas, icon sheet) are uploaded through Create/UpdateTexture.
+// never clears it. Textures (the UI's atlas of glyphs and icons) are uploaded through Create/UpdateTexture.
 // Quality: 0 plain, 1 multisampled, 2 multisampled with a soft vignette.
 #include <memory>
 #include <optional>

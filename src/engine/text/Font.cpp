@@ -176,6 +176,16 @@ const AtlasGlyph* Font::Rasterise(char32_t c, bool bold, int tier) {
   return &(glyphs_[key] = glyph);
 }
 
+ImageRect Font::Place(const std::string& key, const Image& image) {
+  if (auto it = placed_.find(key); it != placed_.end()) return it->second;
+  int x = 0, y = 0;
+  if (image.empty() || !Pack(image.width, image.height, x, y)) return {};
+  const size_t row = static_cast<size_t>(image.width) * 4;
+  for (int r = 0; r < image.height; ++r) std::copy_n(image.Pixel(0, r), row, atlas_.Pixel(x, y + r));
+  ++atlasVersion_;
+  return placed_[key] = ImageRect{x, y, image.width, image.height};
+}
+
 bool Font::Pack(int w, int h, int& x, int& y) {
   if (w + 2 * kPadding > atlas_.width) return false;
   if (shelfX_ + w + kPadding > atlas_.width) {

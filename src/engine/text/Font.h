@@ -5,6 +5,7 @@
 // GPU. Three tiers keep text crisp from small captions to big titles on large windows.
 // Glyphs are rasterised on first use; atlasVersion() changes when the atlas picture does.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -57,6 +58,10 @@ class Font {
 
   const Image& atlas() const { return atlas_; }
   uint64_t atlasVersion() const { return atlasVersion_; }
+  // Copies a picture into the atlas once per key (later calls give where it went), so what is
+  // drawn with the text can come from the same texture; empty when it does not fit. Its place
+  // in pixels stays put when the atlas grows.
+  ImageRect Place(const std::string& key, const Image& image);
 
  private:
   struct Faces;
@@ -69,6 +74,7 @@ class Font {
   mutable std::unordered_map<uint64_t, float> advances_;
   std::unordered_map<uint64_t, AtlasGlyph> glyphs_;
   std::unordered_map<uint64_t, bool> missing_;
+  std::map<std::string, ImageRect> placed_;
   Image atlas_;
   uint64_t atlasVersion_ = 1;
   int shelfX_ = 1, shelfY_ = 1, shelfHeight_ = 0;

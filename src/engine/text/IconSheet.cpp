@@ -186,7 +186,7 @@ void Paint(Image& sheet, int cellX, int cellY, const Icon& icon) {
 
 }  // namespace
 
-Image IconSheet::Draw() {
+const Image& IconSheet::Draw() {
   static const Image sheet = [] {
     Image image(kColumns * kCell, kRows * kCell);
     std::vector<Icon> icons = BuildIcons();

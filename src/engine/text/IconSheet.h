@@ -43,7 +43,7 @@ class IconSheet {
   static constexpr int kCell = 96;
 
   // Draws every icon (anti-aliased) into a kColumns*kCell x kRows*kCell picture.
-  static Image Draw();
+  static const Image& Draw();
   // Texture coordinates of icon `index` (any index wraps into the sheet).
   static void Uv(int index, Vec2& uvMin, Vec2& uvMax);
   static bool Exists(int index);

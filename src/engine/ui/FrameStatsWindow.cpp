@@ -31,12 +31,12 @@ std::string Format(const char* format, auto... values) {
 }  // namespace
 
 std::string FrameStatsRow::CsvHeader() {
-  return "frames,fps,logic_ms_p50,logic_ms_p99,layout_ms,draw_ms,draw_calls,triangles,texture_binds,rss_mb";
+  return "frames,fps,logic_ms_p50,logic_ms_p99,layout_ms,draw_ms,draw_calls,triangles,texture_binds,rss_mb,ui_quads";
 }
 
 std::string FrameStatsRow::Csv() const {
-  return Format("%lld,%.1f,%.4f,%.4f,%.4f,%.4f,%d,%d,%d,%.1f", static_cast<long long>(frames), fps, logicP50, logicP99,
-                layoutMs, drawMs, drawCalls, triangles, textureBinds, rssMb);
+  return Format("%lld,%.1f,%.4f,%.4f,%.4f,%.4f,%d,%d,%d,%.1f,%d", static_cast<long long>(frames), fps, logicP50,
+                logicP99, layoutMs, drawMs, drawCalls, triangles, textureBinds, rssMb, uiQuads);
 }
 
 std::string FrameStatsRow::Summary() const {
@@ -63,6 +63,7 @@ std::optional<FrameStatsRow> FrameStatsWindow::Add(const FrameCost& cost, double
   row.drawCalls = cost.drawCalls;
   row.triangles = cost.triangles;
   row.textureBinds = cost.textureBinds;
+  row.uiQuads = cost.uiQuads;
   row.rssMb = ResidentMegabytes();
   logic_.clear();
   layout_ = draw_ = wall_ = 0;

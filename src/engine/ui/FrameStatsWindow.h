@@ -15,7 +15,7 @@ struct FrameStatsRow {
   double fps = 0;
   double logicP50 = 0, logicP99 = 0;
   double layoutMs = 0, drawMs = 0;  // means over the second
-  int drawCalls = 0, triangles = 0, textureBinds = 0;  // of the last frame
+  int drawCalls = 0, triangles = 0, textureBinds = 0, uiQuads = 0;  // of the last frame
   double rssMb = 0;
 
   static std::string CsvHeader();

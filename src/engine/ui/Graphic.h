@@ -38,6 +38,8 @@ class Graphic : public Component {
   void Awake() override;
   // Four corners of a parent-space rectangle in window pixels, in UiQuad order.
   static void Corners(const Affine2& toScreen, float x0, float y0, float x1, float y1, Vec2 out[4]);
+  // Points `q` at icon `index`: in the UI's atlas, or the bare sheet's place without a UI.
+  static void SetIcon(const DrawContext& context, int index, UiQuad& q);
 
  private:
   Color tint_ = Color::White();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/text/IconSheet.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine::ui {
@@ -21,8 +20,7 @@ void Image::Populate(const DrawContext& context, std::vector<UiQuad>& out) {
   Corners(context.placement.toScreen, x0, y0, x1, y1, q.corners);
   q.color = c;
   if (sprite.icon >= 0) {
-    q.texture = context.ui ? context.ui->iconTexture() : 0;
-    IconSheet::Uv(sprite.icon, q.uvMin, q.uvMax);
+    SetIcon(context, sprite.icon, q);
   } else if (sprite.texture != 0) {
     q.texture = sprite.texture;
     q.uvMin = sprite.uvMin;

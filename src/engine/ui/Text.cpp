@@ -2,7 +2,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/text/Font.h"
-#include "engine/text/IconSheet.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine::ui {
@@ -75,8 +74,7 @@ void Text::Populate(const DrawContext& context, std::vector<UiQuad>& out) {
     if (g.sprite >= 0) {
       Corners(m, r.x + g.spriteMin.x, top - g.spriteMin.y - g.spriteSize.y, r.x + g.spriteMin.x + g.spriteSize.x,
               top - g.spriteMin.y, q.corners);
-      q.texture = context.ui ? context.ui->iconTexture() : 0;
-      IconSheet::Uv(g.sprite, q.uvMin, q.uvMax);
+      SetIcon(context, g.sprite, q);
       q.color = Color::White().WithAlpha(base.a * g.color.a);
       out.push_back(q);
       continue;
@@ -89,7 +87,7 @@ void Text::Populate(const DrawContext& context, std::vector<UiQuad>& out) {
     Corners(m, gx0, gyTop - glyph->height * k, gx0 + glyph->width * k, gyTop, q.corners);
     q.uvMin = glyph->uvMin;
     q.uvMax = glyph->uvMax;
-    q.texture = context.ui ? context.ui->fontTexture() : 0;
+    q.texture = context.ui ? context.ui->atlasTexture() : 0;
     q.alphaTexture = true;
     q.color = g.colored ? Color{g.color.r * context.multiply.r, g.color.g * context.multiply.g,
                                 g.color.b * context.multiply.b, g.color.a * base.a}

@@ -89,18 +89,28 @@ void UiSystem::BuildDrawList(UiDrawList& out) {
   }
 }
 
+void UiSystem::IconUv(int index, Vec2& uvMin, Vec2& uvMax) {
+  IconSheet::Uv(index, uvMin, uvMax);
+  if (icons_.empty()) icons_ = font().Place("icons", IconSheet::Draw());
+  if (icons_.empty()) return;
+  const engine::Image& atlas = font().atlas();
+  const float w = static_cast<float>(atlas.width), h = static_cast<float>(atlas.height);
+  const auto x = [&](float u) { return (static_cast<float>(icons_.x) + u * static_cast<float>(icons_.width)) / w; };
+  const auto y = [&](float v) { return (static_cast<float>(icons_.y) + v * static_cast<float>(icons_.height)) / h; };
+  uvMin = {x(uvMin.x), y(uvMin.y)};
+  uvMax = {x(uvMax.x), y(uvMax.y)};
+}
+
 void UiSystem::UploadTextures() {
   RenderSystem* render = engine_.Get<RenderSystem>();
   if (!render) return;
   const engine::Image& atlas = font().atlas();
-  if (!texturesMade_) {
-    iconTexture_ = render->CreateTexture(IconSheet::Draw());
-    fontTexture_ = render->CreateTexture(atlas);
+  if (!texturesMade_ || atlas.height != uploadedAtlasHeight_) {
+    if (texturesMade_) render->ReleaseTexture(atlasTexture_);
+    atlasTexture_ = render->CreateTexture(atlas);
     texturesMade_ = true;
-  } else if (atlas.height != uploadedAtlasHeight_) {
-    fontTexture_ = render->CreateTexture(atlas);
   } else if (font().atlasVersion() != uploadedAtlasVersion_) {
-    render->UpdateTexture(fontTexture_, atlas);
+    render->UpdateTexture(atlasTexture_, atlas);
   }
   uploadedAtlasVersion_ = font().atlasVersion();
   uploadedAtlasHeight_ = atlas.height;

@@ -58,8 +58,11 @@ class UiSystem : public EngineSystem {
   uint64_t layoutBuilds() const { return layout_.builds(); }
 
   Font& font();
-  TextureId fontTexture() const { return fontTexture_; }
-  TextureId iconTexture() const { return iconTexture_; }
+  // The one texture of glyphs and icons: the font's atlas, with the icon sheet placed in it, so
+  // the UI draws from a single texture.
+  TextureId atlasTexture() const { return atlasTexture_; }
+  // Where icon `index` lies in that texture.
+  void IconUv(int index, Vec2& uvMin, Vec2& uvMax);
 
  private:
   void UploadTextures();
@@ -70,8 +73,8 @@ class UiSystem : public EngineSystem {
   UiLayout layout_;
   EventSystem events_;
   UiDrawList ownList_;
-  TextureId fontTexture_ = 1;
-  TextureId iconTexture_ = 2;
+  TextureId atlasTexture_ = 1;
+  ImageRect icons_;  // the icon sheet's place in the atlas
   bool texturesMade_ = false;
   bool ownListStale_ = false;
   uint64_t uploadedAtlasVersion_ = 0;

@@ -58,37 +58,6 @@ TEST(NullRenderer, CountsWhatAFrameWouldDraw) {
   EXPECT_EQ(ui.quads.size(), 6u) << "the UI list belongs to the UI: the renderer leaves it alone";
 }
 
-// A batch binds up to four textures at once; a fifth distinct one starts the next batch, and
-// each batch knows which of its textures a quad samples.
-TEST(NullRenderer, UiBatchesHoldFourTexturesAndPlainQuadsJoinAny) {
-  struct Case {
-    std::vector<TextureId> textures;
-    std::vector<int> batchSizes;
-  };
-  const Case cases[] = {
-      {{0, 0, 0}, {3}},
-      {{1, 0, 2, 1, 2, 0}, {6}},
-      {{1, 2, 3, 4, 1, 5, 0, 2}, {5, 3}},
-      {{1, 2, 3, 4, 5, 6, 7, 8, 9}, {4, 4, 1}},
-  };
-  for (const Case& c : cases) {
-    UiDrawList ui;
-    for (TextureId t : c.textures) ui.quads.push_back(QuadWith(t));
-    std::vector<UiBatch> batches;
-    FrameBuilder::BuildUiBatches(ui, batches);
-    std::vector<int> sizes;
-    for (const UiBatch& b : batches) {
-      sizes.push_back(b.quadCount);
-      for (int q = b.firstQuad; q < b.firstQuad + b.quadCount; ++q) {
-        const TextureId t = ui.quads[static_cast<size_t>(q)].texture;
-        const int slot = b.SlotOf(t);
-        EXPECT_EQ(slot < 0 ? 0u : b.textures[slot], t) << "quad " << q;
-      }
-    }
-    EXPECT_EQ(sizes, c.batchSizes) << "quads of " << c.textures.size();
-  }
-}
-
 // The scene is drawn only between the opaque panels that span the whole window at its top and
 // bottom; anything that may let the scene through leaves the band as it was.
 TEST(NullRenderer, TheSceneBandStopsAtOpaqueFullWidthPanels) {

@@ -68,14 +68,21 @@ TEST_F(DrawListTest, LabelsDrawGlyphsAndInlineIcons) {
   host.Step();
   const auto& quads = ui->drawList().quads;
   ASSERT_EQ(quads.size(), 4u);
-  EXPECT_EQ(quads[0].texture, ui->iconTexture());
-  Vec2 uvMin, uvMax;
-  IconSheet::Uv(icon::kCoin, uvMin, uvMax);
-  EXPECT_EQ(quads[0].uvMin, uvMin);
   EXPECT_EQ(quads[0].color, Color::White());
-  for (int i = 1; i < 4; ++i) {
-    EXPECT_EQ(quads[i].texture, ui->fontTexture());
-    EXPECT_TRUE(quads[i].alphaTexture);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(quads[i].texture, ui->atlasTexture()) << "one texture for icons and glyphs";
+  for (int i = 1; i < 4; ++i) EXPECT_TRUE(quads[i].alphaTexture);
+  // The icon's texture coordinates find the icon's pixels in the shared atlas: sample its cell
+  // at a few points and compare with the bare sheet.
+  const engine::Image& atlas = ui->font().atlas();
+  const engine::Image& sheet = IconSheet::Draw();
+  Vec2 sheetMin, sheetMax;
+  IconSheet::Uv(icon::kCoin, sheetMin, sheetMax);
+  for (float f : {0.25f, 0.5f, 0.7f}) {
+    const Vec2 a = quads[0].uvMin + (quads[0].uvMax - quads[0].uvMin) * f;
+    const Vec2 s = sheetMin + (sheetMax - sheetMin) * f;
+    const uint8_t* inAtlas = atlas.Pixel(static_cast<int>(a.x * atlas.width), static_cast<int>(a.y * atlas.height));
+    const uint8_t* inSheet = sheet.Pixel(static_cast<int>(s.x * sheet.width), static_cast<int>(s.y * sheet.height));
+    EXPECT_EQ(std::vector<uint8_t>(inAtlas, inAtlas + 4), std::vector<uint8_t>(inSheet, inSheet + 4)) << f;
   }
   EXPECT_EQ(quads[1].color, (Color{0, 1, 1, 1}));
   EXPECT_EQ(quads[3].color, Color::Hex(0x202020));
