@@ -1,5 +1,6 @@
 #pragma once
 // The loading screen: an animated "Loading" caption and a bar the loading sequence fills.
+// While it shows, nothing else on its canvas takes a touch.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -28,7 +29,11 @@ class UILoading : public engine::Component {
 
  protected:
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   engine::Routine TextRoutine();
+  // While it shows, this screen is the only part of its canvas that takes touches.
+  void HoldBackTheRest();
+  void ReleaseTheRest();
 };

@@ -160,7 +160,9 @@ void UIManager::EnterMenu() {
 
 void UIManager::Update() {
   GameManager* gm = GameManager::Instance();
-  if (!gm || gm->Tutorial() || blocking()) return;
+  // While loading, the state is MENU only by default: the back key would open the quit
+  // confirmation behind the loading screen.
+  if (!gm || gm->Tutorial() || blocking() || (loading && loading->activeInHierarchy())) return;
   engine::Input* in = input();
   if (!in || !in->backPressed()) return;
   switch (currState) {

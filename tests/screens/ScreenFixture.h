@@ -51,8 +51,8 @@ class ScreenFixture : public testing::Test {
     record.SaveBigInteger();
   }
 
-  // Builds the main scene's managers and runs the loading sequence until it has finished.
-  void Launch() {
+  // Builds the main scene's managers; the loading sequence starts with the next frame.
+  void StartLoading() {
     engine::ui::Canvas* canvas = engine::ui::CreateCanvas(host.scene(), "Canvas");
     gm = GameManager::Instance();
     ASSERT_NE(gm, nullptr);
@@ -61,6 +61,10 @@ class ScreenFixture : public testing::Test {
     ui->canvas.Reset(&canvas->transform());
     ui->roles.sound = &sound;
     ui->roles.ads = &ads;
+  }
+  // ... and runs it until it has finished.
+  void Launch() {
+    StartLoading();
     ASSERT_TRUE(host.RunUntil([this] { return ui->doneLoad; }, 10.0)) << "the loading sequence did not finish";
   }
   // A returning player (tutorial done), loaded and in the studio with nothing in the way.

@@ -6,7 +6,14 @@
 
 namespace {
 
-class UIManagerTest : public ScreenFixture {};
+class UIManagerTest : public ScreenFixture {
+ protected:
+  int32_t RoomLevels() const {
+    int32_t sum = 0;
+    for (int32_t id = 0; id < 10; ++id) sum += gm->UpgradeLevel(id);
+    return sum;
+  }
+};
 
 TEST_F(UIManagerTest, LoadingSequenceEndsInTheStudioWithTheBarFull) {
   LaunchToMenu();
@@ -32,10 +39,7 @@ TEST_F(UIManagerTest, LoadingSequenceEndsInTheStudioWithTheBarFull) {
 
 TEST_F(UIManagerTest, TheBarFillsInStepsWhileLoading) {
   SaveRecord([](UserData& r) { r.tutorial = false; });
-  engine::ui::Canvas* canvas = engine::ui::CreateCanvas(host.scene(), "Canvas");
-  GameManager::Instance();
-  ui = host.scene().CreateObject("UIManager")->AddComponent<UIManager>();
-  ui->canvas.Reset(&canvas->transform());
+  StartLoading();
   // The bar as the music and the catalogue start-up steps find it.
   struct Watch : NullMusic, NullCatalog {
     UIManager* ui = nullptr;
@@ -57,6 +61,55 @@ TEST_F(UIManagerTest, TheBarFillsInStepsWhileLoading) {
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_NEAR(seen[0], 0.6f, 1e-5f);  // two 0.1 while making screens, three finding them, one mini-games
   EXPECT_NEAR(seen[1], 0.9f, 1e-5f);  // then 0.2 before and 0.1 after the record
+}
+
+// A returning player whose ten studios all reached the first milestone, so its claim pays
+// once the record is read; every moment of the loading screen is tried with a tap on the claim
+// (where the statistics tab waits past the screen's right edge), on an upgrade row below the
+// screen's bottom, on the settings button in plain view, and the back key.
+TEST_F(UIManagerTest, NothingBehindTheLoadingScreenTakesInputUntilItHasGone) {
+  SaveRecord([](UserData& r) {
+    r.tutorial = false;
+    for (int32_t* room : {&r.upgradeVocal, &r.upgradeGuitar, &r.upgradePiano, &r.upgradeBass, &r.upgradeDrum,
+                          &r.upgradeStorage, &r.upgradeProduction, &r.upgradeMarketing, &r.upgradeHRD,
+                          &r.upgradeManagement})
+      *room = 5;
+  });
+  StartLoading();
+  const std::string claim = "Menu/Tabs/Statistics/Panel/Milestone/Claim";
+  const struct {
+    const char* moment;
+    std::function<bool()> reached;
+  } moments[] = {
+      {"the menu is built, the record not read", [&] { return ui->uiMenu && !gm->doneLoad; }},
+      {"the record is read, the studio still loading", [&] { return gm->doneLoad && !ui->doneLoad; }},
+      {"the loading screen fades out", [&] { return ui->doneLoad && Shown(ui->loading); }},
+  };
+  for (const auto& m : moments) {
+    SCOPED_TRACE(m.moment);
+    ASSERT_TRUE(host.RunUntil(m.reached, 10.0));
+    for (const std::string& path : {claim, std::string("Menu/Tabs/Upgrades/PanelUpgrade/Rows/Viewport/Content/Row4/Buy"),
+                                    std::string("Menu/TopBar/Card/Settings")})
+      EXPECT_FALSE(Tap(path)) << path;
+    PressBack();
+    host.Step(2);
+    EXPECT_FALSE(Shown(ui->leave));
+    EXPECT_FALSE(Shown(ui->settings));
+    EXPECT_EQ(ui->currState, UISTATE::MENU);
+  }
+  EXPECT_EQ(gm->Milestone(), 1);
+  EXPECT_EQ(RoomLevels(), 50) << "an upgrade was bought";
+
+  // Once it has gone, the same taps land as they always did.
+  ASSERT_TRUE(host.RunUntil([&] { return !Shown(ui->loading) && !ui->blocking(); }, 2.0));
+  const BigInteger before = gm->Money();
+  std::string why;
+  ASSERT_TRUE(Tap(claim, &why)) << why;
+  EXPECT_EQ(gm->Money(), before + BigInteger(500000));
+  EXPECT_EQ(gm->Milestone(), 2);
+  PressBack();
+  host.RunFor(0.1);
+  EXPECT_EQ(ui->currState, UISTATE::LEAVE);
 }
 
 TEST_F(UIManagerTest, NewPlayerSeesTheTutorialAndTheBackKeyDoesNothing) {
