@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -29,6 +30,7 @@ Canvas* Canvas::rootCanvas() {
 
 float Canvas::ScaleFor(Vec2 screen, Vec2 reference, float match) {
   if (screen.x <= 0 || screen.y <= 0 || reference.x <= 0 || reference.y <= 0) return 1;
+  if (match < 0) return std::min(screen.x / reference.x, screen.y / reference.y);
   float logW = std::log(screen.x / reference.x), logH = std::log(screen.y / reference.y);
   return std::exp(Lerp(logW, logH, Clamp01(match)));
 }

@@ -1,7 +1,10 @@
 #pragma once
 // The root of a UI tree. A root canvas covers the window and scales the 720 x 1280 reference
-// layout to it: scale = exp(lerp(log(w / 720), log(h / 1280), matchWidthOrHeight)), with match
-// 0.5 by default so a portrait layout stays whole on wider and on taller windows.
+// layout to it. By default (matchWidthOrHeight = kExpand) the scale is min(w / 720, h / 1280): the
+// whole reference area always fits, and a window of another shape only adds canvas room along
+// one axis (a narrow phone gets a taller canvas, a landscape window a wider one), so a layout
+// anchored to the reference edges is never cut off. A match in [0, 1] blends instead:
+// scale = exp(lerp(log(w / 720), log(h / 1280), match)).
 // sortingOrder orders root canvases (higher on top); a canvas inside another with
 // overrideSorting set is drawn and hit-tested as its own layer with its own sortingOrder — the
 // way a single element is lifted above a dimmed backdrop. Without override it is part of its
@@ -14,9 +17,11 @@ namespace engine::ui {
 class Canvas : public Component {
  public:
   static constexpr Vec2 kReferenceResolution{720, 1280};
+  // A match below zero: the reference area fits whole (see above).
+  static constexpr float kExpand = -1;
 
   Vec2 referenceResolution = kReferenceResolution;
-  float matchWidthOrHeight = 0.5f;
+  float matchWidthOrHeight = kExpand;
   int sortingOrder = 0;
   bool overrideSorting = false;
 

@@ -29,7 +29,7 @@ Vec2 ScreenOf(Engine& engine, Vec2 canvas) {
   Vec2 screen = Canvas::kReferenceResolution;
   if (UiSystem* ui = engine.Get<UiSystem>()) screen = ui->screenSize();
   Vec2 reference = Canvas::kReferenceResolution;
-  float match = 0.5f;
+  float match = Canvas::kExpand;
   for (Canvas* c : engine.scene().FindObjectsOfType<Canvas>())
     if (c->isRootCanvas()) { reference = c->referenceResolution; match = c->matchWidthOrHeight; break; }
   float scale = Canvas::ScaleFor(screen, reference, match);

@@ -21,7 +21,7 @@ using engine::Vec2;
 
 float Scale(const Image& shot) {
   Vec2 screen{static_cast<float>(shot.width), static_cast<float>(shot.height)};
-  return engine::ui::Canvas::ScaleFor(screen, engine::ui::Canvas::kReferenceResolution, 0.5f);
+  return engine::ui::Canvas::ScaleFor(screen, engine::ui::Canvas::kReferenceResolution, engine::ui::Canvas::kExpand);
 }
 // Window pixels of a point given in canvas units from the bottom-left or bottom-right corner.
 Vec2 FromBottomLeft(const Image& shot, Vec2 offset) {

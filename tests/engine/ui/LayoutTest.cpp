@@ -69,6 +69,8 @@ TEST_F(LayoutTest, TheReferenceLayoutScalesToOtherWindows) {
       {450, 800, 0.5f, 0.625f},   {720, 1280, 0.5f, 1.0f},   {1080, 1920, 0.5f, 1.5f},
       {800, 800, 0.5f, 0.8333333f},  // square: between width (1.11) and height (0.625)
       {800, 800, 0.0f, 1.1111111f},  {800, 800, 1.0f, 0.625f},
+      // the whole reference fits: the narrower side of the window decides
+      {450, 800, Canvas::kExpand, 0.625f}, {360, 780, Canvas::kExpand, 0.5f}, {800, 600, Canvas::kExpand, 0.46875f},
   };
   RectTransform* full = CreateRect(root(), "Full");
   full->Stretch();
