@@ -157,15 +157,17 @@ function(studio_bench name)
   studio_unity(${name})
 endfunction()
 
-# studio_window_test(NAME SOURCES... DEPS ... [LABELS ...] [RUNS programs...] [ASSETS] [TIMEOUT s]):
+# studio_window_test(NAME SOURCES... DEPS ... [LABELS ...] [RUNS programs...] [ASSETS] [TIMEOUT s]
+#                    [SCREEN WxH]):
 # a GoogleTest program that opens a real window (see engine/testing/WindowHarness.h), registered
 # as one CTest entry NAME that runs it under a virtual display, labelled `window`. Its pictures
 # go to STUDIO_ARTIFACT_DIR, <build>/artifacts/NAME. Each program in RUNS is built first and
 # known to the test as <PROGRAM>_EXE (studio-gallery: STUDIO_GALLERY_EXE); ASSETS builds the
 # shipped asset folder first. Without xvfb-run, or when every test skipped for want of a
-# window, the entry is reported skipped (exit code 77) with the reason, not failed.
+# window, the entry is reported skipped (exit code 77) with the reason, not failed. SCREEN is the
+# virtual display's size (1024x1024 by default); a test with larger windows asks for more.
 function(studio_window_test name)
-  cmake_parse_arguments(ARG "ASSETS" "TIMEOUT" "SOURCES;DEPS;LABELS;RUNS" ${ARGN})
+  cmake_parse_arguments(ARG "ASSETS" "TIMEOUT;SCREEN" "SOURCES;DEPS;LABELS;RUNS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE studio_options ${ARG_DEPS} studio_engine_testing_window
     studio_engine_testing_window_main GTest::gtest)
@@ -184,6 +186,9 @@ function(studio_window_test name)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
+  if(NOT ARG_SCREEN)
+    set(ARG_SCREEN 1024x1024)
+  endif()
   set(labels window ${ARG_LABELS})
   studio_test_skipped(skipped ${labels})
   if(skipped)
@@ -195,7 +200,7 @@ function(studio_window_test name)
     STUDIO_ARTIFACT_DIR=${CMAKE_BINARY_DIR}/artifacts/${name})
   find_program(XVFB_RUN xvfb-run)
   if(XVFB_RUN)
-    add_test(NAME ${name} COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x1024x24" $<TARGET_FILE:${name}>)
+    add_test(NAME ${name} COMMAND ${XVFB_RUN} -a -s "-screen 0 ${ARG_SCREEN}x24" $<TARGET_FILE:${name}>)
   else()
     add_test(NAME ${name} COMMAND ${name})
     list(APPEND env "STUDIO_WINDOW_TEST_SKIP=xvfb-run not found: install xvfb to run the window tests")

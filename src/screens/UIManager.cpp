@@ -285,6 +285,8 @@ engine::Routine UIManager::Preload() {
   Find(uiTransition, transition);
   Find(uiCurrentSong, currentSong);
   if (UICurrentSong* panel = uiCurrentSong.Get()) panel->music = roles.music;
+  if (UIMenu* menu = uiMenu.Get(); menu && currentSong)
+    if (engine::Transform* strip = currentSong->transform().Find("Panel")) menu->songStrip.Reset(&strip->gameObject());
   Find(uiTutorial, tutorial);
   Find(uiOfflineIncome, offlineIncome);
   AddBar(0.1f);

@@ -29,6 +29,7 @@
 #include "engine/platform/WindowPlacement.h"
 #include "screens/UIManager.h"
 #include "screens/UITutorial.h"
+#include "WindowShapes.h"
 
 namespace {
 
@@ -231,6 +232,42 @@ TEST_F(WindowScreensTest, TheMenuNamesThePlayingSongInItsPanel) {
   EXPECT_EQ(ui->uiCurrentSong->songTitle->text, "The Lamplighters - First Take");
   EXPECT_TRUE(ui->currentSong->activeInHierarchy());
   EXPECT_TRUE(engine::NotBlank(game.Screenshot("menu-current-song"), kShowsSomething));
+}
+
+// The studio at the window shapes players use, each screen written as shape-WxH-<screen>.png:
+// narrow and ordinary phones, a tablet and landscape windows, one game resized through them.
+TEST_F(WindowScreensTest, TheStudioScreensAtEveryWindowShape) {
+  WindowGame game(SaveEveryTabOpenRecord);
+  ASSERT_TRUE(game.ok()) << "no window with OpenGL 3.3";
+  ASSERT_TRUE(game.RunUntil([&] { return game.Loaded(); }, 40));
+  game.RunFor(2.0);
+  auto tap = [&](const std::string& path) {
+    ASSERT_TRUE(engine::ui::TapUi(game.engine(), path)) << path;
+    game.RunFor(0.8);
+  };
+  const std::string upgrades = "Canvas/Menu/Tabs/Upgrades/PanelUpgrade/";
+  for (WindowShape s : kWindowShapes) {
+    const std::string name = "shape-" + std::to_string(s.w) + "x" + std::to_string(s.h) + "-";
+    SCOPED_TRACE(name);
+    game.platform().SetWindowSize(s.w, s.h);
+    game.RunFor(0.5);
+    const engine::Image studio = game.Shot(name + "studio");
+    ASSERT_EQ(studio.width, s.w);
+    EXPECT_TRUE(engine::NotBlank(studio, kShowsSomething));
+    EXPECT_TRUE(game.Shows(studio, "Canvas/Menu/TopBar/Card", {0.5f, 0.95f}));
+    EXPECT_TRUE(game.Shows(studio, upgrades + "Rows/Viewport/Content/Row0/Buy", {0.06f, 0.5f}));
+    tap(upgrades + "Expand");
+    EXPECT_TRUE(game.Shows(game.Shot(name + "upgrades-raised"), upgrades + "Background", {0.015f, 0.5f}));
+    tap(upgrades + "Expand");
+    tap("Canvas/Menu/TabBar/TabStatistics");
+    EXPECT_TRUE(game.Shows(game.Shot(name + "statistics"), "Canvas/Menu/Tabs/Statistics/Panel", {0.03f, 0.6f}));
+    tap("Canvas/Menu/TabBar/TabSongLab");
+    EXPECT_TRUE(engine::NotBlank(game.Screenshot(name + "song-lab"), kShowsSomething));
+    tap("Canvas/Menu/TabBar/TabUpgrades");
+    tap("Canvas/Menu/TopBar/Card/Settings");
+    EXPECT_TRUE(game.Shows(game.Shot(name + "settings"), "Canvas/Settings/Panel", {0.04f, 0.5f}));
+    tap("Canvas/Settings/Panel/Accept");
+  }
 }
 
 // The window opens where the player left it, and closing it remembers where it is now.

@@ -4,7 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Tween.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiTweens.h"
 
 namespace {
 
@@ -13,12 +12,24 @@ constexpr float kTabSlots[3][3] = {{0.5f, 1.5f, 2.5f}, {-0.5f, 0.5f, 1.5f}, {-1.
 // Tab icons per tab (indices into iconUpgrade).
 constexpr int kTabIcons[3][3] = {{1, 2, 4}, {0, 3, 4}, {0, 2, 5}};
 
+// A panel stands at a horizontal anchor of the tab area, so its slot keeps to the canvas
+// width however the window is resized.
+void SetSlot(engine::ui::RectTransform& panel, float slot) {
+  panel.anchorMin.x = slot;
+  panel.anchorMax.x = slot;
+  panel.anchoredPosition.x = 0;
+}
+
 }  // namespace
 
-void MenuTabs::Place(float screenWidth) {
-  screenWidth_ = screenWidth;
+float MenuTabs::Slot(int32_t panel) const {
+  const engine::ui::RectTransform* rt = panel >= 0 && panel < kTabs ? menuTab[panel].Get() : nullptr;
+  return rt ? rt->anchorMin.x : 0;
+}
+
+void MenuTabs::Place() {
   for (int32_t i = 0; i < kTabs; ++i)
-    if (menuTab[i]) menuTab[i]->anchoredPosition.x = kTabSlots[0][i] * screenWidth_;
+    if (menuTab[i]) SetSlot(*menuTab[i], kTabSlots[0][i]);
 }
 
 void MenuTabs::RefreshLocks(const GameManager& gm) {
@@ -51,8 +62,14 @@ void MenuTabs::SlideTo(int32_t id) {
   for (auto& panel : menuTab)
     if (panel) engine::Tweens::Kill(panel.Get());
   SetLooks(id);
-  for (int32_t i = 0; i < kTabs; ++i)
-    if (menuTab[i]) engine::ui::UiTweens::AnchorPosX(*menuTab[i], kTabSlots[id][i] * screenWidth_, kSlideSeconds);
+  for (int32_t i = 0; i < kTabs; ++i) {
+    engine::ui::RectTransform* rt = menuTab[i].Get();
+    if (!rt) continue;
+    engine::Ref<engine::ui::RectTransform> panel(rt);
+    engine::Tweens::To([panel] { return panel ? panel->anchorMin.x : 0.0f; },
+                       [panel](float slot) { if (panel) SetSlot(*panel, slot); }, kTabSlots[id][i], kSlideSeconds)
+        .SetTarget(rt);
+  }
 }
 
 void MenuTabs::RestartPlaylist(IMusic& music, bool statistic) {

@@ -1,6 +1,6 @@
 #pragma once
-// The menu's three tabs (upgrades, statistics, song lab): panels side by side one screen width
-// apart that slide to the tab chosen, the tab buttons' looks, their locks (the song lab opens at
+// The menu's three tabs (upgrades, statistics, song lab): panels side by side one canvas width
+// apart (at anchors 0.5, 1.5, 2.5 of the tab area) that slide to the tab chosen, the tab buttons' looks, their locks (the song lab opens at
 // level 2, the statistics at 5, each after its introduction), and which music goes with a tab.
 #include <array>
 #include <cstdint>
@@ -29,11 +29,12 @@ class MenuTabs {
   std::array<UiLook, 2> selectUpgrade; // tab selected, not selected
 
   int32_t Current() const { return current_; }
-  float ScreenWidth() const { return screenWidth_; }
+  // Where a panel stands, in canvas widths from the left edge (0.5: in view).
+  float Slot(int32_t panel) const;
   bool PlaylistPlaying() const { return playlistPlaying_; }
 
-  // Lays the panels out for the canvas width the window gives.
-  void Place(float screenWidth);
+  // The panels at the upgrades tab's slots.
+  void Place();
   void RefreshLocks(const GameManager& gm);
   // A tab button wears its padlock exactly while it cannot be pressed.
   void ShowPadlocks();
@@ -48,6 +49,5 @@ class MenuTabs {
   void SetLooks(int32_t id);
 
   int32_t current_ = 0;
-  float screenWidth_ = 0;
   bool playlistPlaying_ = true;
 };

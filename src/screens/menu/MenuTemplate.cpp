@@ -380,15 +380,15 @@ engine::GameObject* MenuTemplate::Build(engine::Scene& scene, engine::Transform*
 
   // The studio's side buttons sit under the tabs: the raised upgrade panel covers them.
   BuildSideButtons(root, *menu);
-  // The three tab panels, side by side one screen width apart (upgrades shown first).
+  // The three tab panels, side by side one canvas width apart (upgrades shown first).
   ui::RectTransform* tabs = ui::CreateRect(root, "Tabs");
   tabs->Stretch();
   const char* tabNames[3] = {"Upgrades", "Statistics", "SongLab"};
   for (int i = 0; i < 3; ++i) {
     ui::RectTransform* tab = ui::CreateRect(tabs->gameObject(), tabNames[i], {}, {720, 1100});
-    tab->SetAnchor({0, 0});
+    tab->SetAnchor({0.5f + static_cast<float>(i), 0});
     tab->pivot = {0.5f, 0};
-    tab->anchoredPosition = {(0.5f + i) * ui::Canvas::kReferenceResolution.x, 0};
+    tab->anchoredPosition = {0, 0};
     menu->tabs.menuTab[i] = tab;
   }
   BuildUpgradeTab(menu->tabs.menuTab[0]->gameObject(), *menu);

@@ -6,7 +6,6 @@
 #include "economy/GameManager.h"
 #include "economy/LevelProgress.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Canvas.h"
 #include "screens/ButtonFeedback.h"
 #include "screens/menu/UIStatistic.h"
 
@@ -19,17 +18,13 @@ GameManager* Gm() { return GameManager::Instance(); }
 // --- life ----------------------------------------------------------------------------------
 
 void UIMenu::Init() {
-  float screenWidth = engine::ui::Canvas::kReferenceResolution.x;
-  if (engine::ui::Canvas* root = gameObject().GetComponentInParent<engine::ui::Canvas>())
-    if (root->rootCanvas()) screenWidth = root->rootCanvas()->canvasSize().x;
   if (!anim) anim.Reset(gameObject().GetComponent<engine::ui::Animator>());
   animTaken_ = true;
   if (uiStatistic) uiStatistic->sound = roles.sound;
   Bind();
   lookPreview.OpenTaps();
   for (int32_t id = 0; id < UpgradeRows::kRooms; ++id) rows.InitRow(id);
-  // The tabs sit one screen width apart, whatever width the window gives the canvas.
-  tabs.Place(screenWidth);
+  tabs.Place();
   for (int32_t id = 0; id < TabIntroductions::kCount; ++id) introductions.tab[id] = tabs.menuTabBtn[2 - id];
   ScrollTop();
   RefreshTabLocks();
@@ -216,7 +211,10 @@ void UIMenu::Expand() {
   if (upgradePanel.Expanded()) Click();
   const bool raised = upgradePanel.Toggle();
   if (GameManager* gm = Gm()) gm->SetIsUpgrade(raised);
+  ShowSongStrip();
 }
+
+void UIMenu::ShowSongStrip() { SetShown(songStrip, tabs.Current() == 0 && !upgradePanel.Expanded()); }
 
 void UIMenu::ScrollTop() { upgradePanel.ScrollTop(); }
 
@@ -292,6 +290,7 @@ void UIMenu::ChangeTab(int32_t id) {
     songPanel("MuteSong");
   }
   tabs.SetCurrent(id);
+  ShowSongStrip();
 }
 
 // --- tab introductions ---------------------------------------------------------------------

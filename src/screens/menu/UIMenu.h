@@ -34,6 +34,9 @@ class UIMenu : public engine::Component {
   engine::Ref<UIStatistic> uiStatistic;
   engine::Ref<engine::Component> uiSongLab;  // the songs screens put their tab component here
   engine::Ref<engine::ui::Button> quickPlay, hire, musicMaker;
+  // The current-song strip's panel: it stands just above the collapsed upgrade panel, so it
+  // steps aside while a panel covers its place (the raised upgrades, the statistics).
+  engine::Ref<engine::GameObject> songStrip;
 
   MenuTopBar topBar;
   BoostOffer boost;
@@ -70,6 +73,7 @@ class UIMenu : public engine::Component {
   void EndPreview() { DeclinePurchase(lookPreview.Room()); }
   // Raised or off the upgrades tab: the studio leaves the camera alone.
   bool Busy() const { return upgradePanel.Expanded() || tabs.Current() != 0; }
+  void ShowSongStrip();
 
   // Button actions.
   void Setting();

@@ -306,29 +306,27 @@ TEST_F(MenuTabs, TheStatisticsTabCannotBeOpenedAtLevelFourEvenAfterItsIntroducti
   EXPECT_FALSE(Tap(std::string(kTabBar) + "TabStatistics"));
   host.RunFor(0.6);
   EXPECT_EQ(menu->tabs.Current(), 0);
-  EXPECT_FLOAT_EQ(menu->tabs.menuTab[1]->anchoredPosition.x, 1.5f * menu->tabs.ScreenWidth());
+  EXPECT_FLOAT_EQ(menu->tabs.Slot(1), 1.5f);
 }
 
-TEST_F(MenuTabs, TabsSlideByScreenWidths) {
+TEST_F(MenuTabs, TabsSlideByCanvasWidths) {
   Launch([](UserData& r) {
     r.level = 5;
     r.tutorialFirstStatistic = false;
     r.tutorialFirstSongLab = false;
     r.tutorialStatistic = false;
   });
-  const float w = menu->tabs.ScreenWidth();
-  EXPECT_FLOAT_EQ(w, 720);
   ASSERT_TRUE(Tap(std::string(kTabBar) + "TabStatistics")) << last_why;
   host.RunFor(0.6);
-  EXPECT_FLOAT_EQ(menu->tabs.menuTab[0]->anchoredPosition.x, -0.5f * w);
-  EXPECT_FLOAT_EQ(menu->tabs.menuTab[1]->anchoredPosition.x, 0.5f * w);
-  EXPECT_FLOAT_EQ(menu->tabs.menuTab[2]->anchoredPosition.x, 1.5f * w);
+  EXPECT_FLOAT_EQ(menu->tabs.Slot(0), -0.5f);
+  EXPECT_FLOAT_EQ(menu->tabs.Slot(1), 0.5f);
+  EXPECT_FLOAT_EQ(menu->tabs.Slot(2), 1.5f);
   EXPECT_EQ(menu->tabs.Current(), 1);
   EXPECT_EQ(Count("song MuteSong"), 1);
   ASSERT_TRUE(Tap(std::string(kTabBar) + "TabSongLab")) << last_why;
   host.RunFor(0.6);
-  EXPECT_FLOAT_EQ(menu->tabs.menuTab[0]->anchoredPosition.x, -1.5f * w);
-  EXPECT_FLOAT_EQ(menu->tabs.menuTab[2]->anchoredPosition.x, 0.5f * w);
+  EXPECT_FLOAT_EQ(menu->tabs.Slot(0), -1.5f);
+  EXPECT_FLOAT_EQ(menu->tabs.Slot(2), 0.5f);
   EXPECT_TRUE(gm->IsSongLab());
   EXPECT_FALSE(menu->tabs.PlaylistPlaying());
   EXPECT_EQ(Count("songLab"), 1);
@@ -336,7 +334,7 @@ TEST_F(MenuTabs, TabsSlideByScreenWidths) {
   // Back on the upgrades the song lab's player stops and the playlist starts again.
   ASSERT_TRUE(Tap(std::string(kTabBar) + "TabUpgrades")) << last_why;
   host.RunFor(0.6);
-  EXPECT_FLOAT_EQ(menu->tabs.menuTab[0]->anchoredPosition.x, 0.5f * w);
+  EXPECT_FLOAT_EQ(menu->tabs.Slot(0), 0.5f);
   EXPECT_FALSE(gm->IsSongLab());
   EXPECT_TRUE(menu->tabs.PlaylistPlaying());
   EXPECT_EQ(Count("stopSongLab"), 1);
