@@ -66,41 +66,99 @@ bool CutUpright(const Box& clip, UiDrawQuad& d) {
   q.corners[1] = {x1, y0};
   q.corners[2] = {x1, y1};
   q.corners[3] = {x0, y1};
-  d.localMin = {s0 * d.size.x, t0 * d.size.y};
-  d.localMax = {s1 * d.size.x, t1 * d.size.y};
+  const Vec2 localMin = d.localMin, localMax = d.localMax;
+  d.localMin = {Lerp(localMin.x, localMax.x, s0), Lerp(localMin.y, localMax.y, t0)};
+  d.localMax = {Lerp(localMin.x, localMax.x, s1), Lerp(localMin.y, localMax.y, t1)};
   return true;
 }
 
-// A quad that paints every pixel of its box opaque in one plain colour: what it covers and was
-// drawn before it cannot show.
-bool Opaque(const UiDrawQuad& d) {
+// Where a quad paints every pixel opaque in one plain colour, as one or two boxes (none when it
+// may let anything through): what lies under them and was drawn before cannot show. A rounded
+// quad is opaque only away from its corners and from its anti-aliased edge: a pixel a window
+// pixel inside an edge, and the radius away from the other axis's edges, has full coverage.
+int OpaqueCores(const UiDrawQuad& d, Box cores[2]) {
   const UiQuad& q = d.quad;
-  return !d.shaderCut && Upright(q) && q.texture == 0 && !q.alphaTexture && q.color.a >= 1.0f &&
-         q.fill == FillMethod::None && UiBatcher::Radius(d) <= 0;
+  if (d.shaderCut || !Upright(q) || q.texture != 0 || q.alphaTexture || q.color.a < 1.0f ||
+      q.fill != FillMethod::None)
+    return 0;
+  const Box box = Bounds(q);
+  const float radius = UiBatcher::Radius(d);
+  if (radius <= 0) {
+    cores[0] = box;
+    return 1;
+  }
+  constexpr float kEdge = 1.0f;
+  const float inset = std::max(radius, kEdge);
+  cores[0] = {box.x0 + kEdge, box.y0 + inset, box.x1 - kEdge, box.y1 - inset};
+  cores[1] = {box.x0 + inset, box.y0 + kEdge, box.x1 - inset, box.y1 - kEdge};
+  return 2;
 }
 
-// Later opaque quads large enough to hide much; a few are enough for panels and full-screen
-// covers, and keep the test cheap.
+// Later opaque boxes large enough to hide much; a few dozen are enough for panels and
+// full-screen covers, and keep the test cheap.
 constexpr float kOccluderArea = 1024.0f;
 constexpr size_t kMaxOccluders = 32;
+// A quad is cut around a box only where that saves this many pixels, and into at most so many
+// pieces: many small quads would cost more to set up than their pixels.
+constexpr float kWorthCutting = 256.0f;
+constexpr size_t kMaxPieces = 12;
 
+float Area(const Box& b) { return b.empty() ? 0.0f : (b.x1 - b.x0) * (b.y1 - b.y0); }
+
+Box Overlap(const Box& a, const Box& b) {
+  return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+
+// Replaces the pieces of an upright quad by what of them lies outside `hole`: up to four boxes
+// each (above, below, left, right), cut from the piece with its coordinates in proportion.
+void CutAround(const Box& hole, std::vector<UiDrawQuad>& pieces, std::vector<UiDrawQuad>& scratch) {
+  scratch.clear();
+  for (const UiDrawQuad& piece : pieces) {
+    const Box box = Bounds(piece.quad);
+    const Box o = Overlap(box, hole);
+    if (Area(o) < kWorthCutting) {
+      scratch.push_back(piece);
+      continue;
+    }
+    const Box parts[4] = {{box.x0, box.y0, box.x1, o.y0},
+                          {box.x0, o.y1, box.x1, box.y1},
+                          {box.x0, o.y0, o.x0, o.y1},
+                          {o.x1, o.y0, box.x1, o.y1}};
+    for (const Box& part : parts) {
+      if (part.empty()) continue;
+      UiDrawQuad cut = piece;
+      if (CutUpright(part, cut)) scratch.push_back(cut);
+    }
+  }
+  pieces.swap(scratch);
+}
+
+// Leaves out what later opaque quads paint over: a quad wholly under one, or the parts of an
+// upright quad under them. The pieces of a quad share their edges, so together they shade
+// exactly the pixels the quad would have, less the hidden ones.
 void DropHidden(std::vector<UiDrawQuad>& quads) {
   std::vector<Box> occluders;
-  std::vector<bool> hidden(quads.size(), false);
+  std::vector<UiDrawQuad> kept, pieces, scratch;
+  kept.reserve(quads.size());
   for (size_t i = quads.size(); i-- > 0;) {
     const UiDrawQuad& d = quads[i];
     const Box box = Bounds(d.quad);
-    if (std::any_of(occluders.begin(), occluders.end(), [&](const Box& o) { return o.Contains(box); })) {
-      hidden[i] = true;
-      continue;
+    const bool cuttable = !d.shaderCut && Upright(d.quad);
+    pieces.assign(1, d);
+    for (const Box& o : occluders) {
+      if (o.Contains(box)) {
+        pieces.clear();
+        break;
+      }
+      if (cuttable && pieces.size() < kMaxPieces) CutAround(o, pieces, scratch);
     }
-    if (occluders.size() < kMaxOccluders && Opaque(d) && (box.x1 - box.x0) * (box.y1 - box.y0) >= kOccluderArea)
-      occluders.push_back(box);
+    kept.insert(kept.end(), pieces.rbegin(), pieces.rend());
+    Box cores[2];
+    const int n = OpaqueCores(d, cores);
+    for (int c = 0; c < n; ++c)
+      if (occluders.size() < kMaxOccluders && Area(cores[c]) >= kOccluderArea) occluders.push_back(cores[c]);
   }
-  size_t kept = 0;
-  for (size_t i = 0; i < quads.size(); ++i)
-    if (!hidden[i]) quads[kept++] = quads[i];
-  quads.resize(kept);
+  quads.assign(kept.rbegin(), kept.rend());
 }
 
 uint8_t Features(const UiDrawQuad& d) {

@@ -122,15 +122,16 @@ TEST(UiBatcher, LeavesOutWhatCannotShowAndLetsTheShaderCutTheRest) {
   EXPECT_EQ(out[2].size, (Vec2{100, 100}));
 }
 
-// A later plain opaque square-cornered quad hides whatever lies wholly under it.
-TEST(UiBatcher, DropsQuadsALaterOpaquePanelCovers) {
+float Area(const UiQuad& q) {
+  return std::fabs((q.corners[1] - q.corners[0]).Length() * (q.corners[3] - q.corners[0]).Length());
+}
+
+// A later plain opaque quad hides what lies under it: quads wholly under it are left out, and
+// upright ones partly under it are cut to what stays in sight. A rounded one hides only what
+// is away from its corners and its soft edge.
+TEST(UiBatcher, LeavesOutWhatALaterOpaquePanelPaintsOver) {
   UiQuad cover = Box(0, 0, 450, 800);
   cover.color = Color(0.1f, 0.1f, 0.1f, 1);
-  struct Case {
-    const char* name;
-    UiQuad cover;
-    size_t kept;  // of the three quads under it and the cover itself
-  };
   UiQuad translucent = cover;
   translucent.color.a = 0.99f;
   UiQuad rounded = cover;
@@ -141,24 +142,50 @@ TEST(UiBatcher, DropsQuadsALaterOpaquePanelCovers) {
   glyphs.alphaTexture = true;
   UiQuad filled = cover;
   filled.fill = FillMethod::Radial360;
-  UiQuad partial = Box(0, 0, 450, 400);
-  partial.color = cover.color;
+  UiQuad top = Box(0, 0, 450, 400);
+  top.color = cover.color;
+  const UiQuad inside = Box(10, 10, 100, 100), turned = Turned(Box(50, 100, 300, 150)), band = Box(0, 300, 450, 600);
+  const float all = Area(inside) + Area(turned) + Area(band);
+  struct Case {
+    const char* name;
+    UiQuad cover;
+    float shownArea;  // of the three quads drawn before it
+  };
   const Case cases[] = {
-      {"opaque", cover, 1},
-      {"translucent", translucent, 4},
-      {"rounded", rounded, 4},
-      {"textured", textured, 4},
-      {"coverage texture", glyphs, 4},
-      {"radial fill", filled, 4},
-      {"covers only the top: the lowest quad stays", partial, 2},
+      {"opaque", cover, 0},
+      {"translucent", translucent, all},
+      {"textured", textured, all},
+      {"coverage texture", glyphs, all},
+      {"radial fill", filled, all},
+      {"rounded: the turned quad reaches its soft top edge, the band its sides", rounded, Area(turned) + 2 * 300},
+      {"covers the top: the band keeps its lower part", top, 450 * 200},
   };
   for (const Case& c : cases) {
-    const std::vector<UiDrawQuad> out =
-        Prepare({Box(10, 10, 100, 100), Turned(Box(50, 100, 300, 150)), Box(0, 300, 450, 600), c.cover});
-    EXPECT_EQ(out.size(), c.kept) << c.name;
+    const std::vector<UiDrawQuad> out = Prepare({inside, turned, band, c.cover});
+    ASSERT_FALSE(out.empty()) << c.name;
+    float shown = 0;
+    for (size_t i = 0; i + 1 < out.size(); ++i) shown += Area(out[i].quad);
+    EXPECT_NEAR(shown, c.shownArea, 0.5f) << c.name;
+    EXPECT_EQ(out.back().quad.corners[2], c.cover.corners[2]) << c.name;
   }
-  const std::vector<UiDrawQuad> after = Prepare({cover, Box(10, 10, 20, 20)});
-  EXPECT_EQ(after.size(), 2u) << "what is drawn after the cover stays";
+  EXPECT_EQ(Prepare({cover, Box(10, 10, 20, 20)}).size(), 2u) << "what is drawn after the cover stays";
+
+  // A picture with a panel over its middle keeps a frame of four pieces, each showing its own
+  // part of the picture.
+  UiQuad picture = Box(0, 0, 100, 100, 5);
+  UiQuad panel = Box(25, 25, 75, 75);
+  panel.color = cover.color;
+  const std::vector<UiDrawQuad> framed = Prepare({picture, panel});
+  ASSERT_EQ(framed.size(), 5u);
+  float framedArea = 0;
+  for (size_t i = 0; i < 4; ++i) {
+    const UiQuad& q = framed[i].quad;
+    framedArea += Area(q);
+    ExpectNear(q.uvMin, q.corners[0] * 0.01f, "uv min", "framed");
+    ExpectNear(q.uvMax, q.corners[2] * 0.01f, "uv max", "framed");
+    ExpectNear(framed[i].localMin, q.corners[0], "local min", "framed");
+  }
+  EXPECT_NEAR(framedArea, 100 * 100 - 50 * 50, 0.01f);
 }
 
 // A batch samples one texture; plain quads join any batch, and the few quads the shader must
