@@ -105,7 +105,7 @@ layout(location = 5) in vec4 aParams;    // corner radius, fill method, fill amo
 layout(location = 6) in vec4 aClip;      // x, y, width, height in window pixels
 uniform vec2 uWindow;
 out vec2 vUv;
-out vec4 vColor;
+flat out vec4 vColor;     // one colour a quad
 out vec2 vLocal;
 flat out vec2 vSize;
 flat out vec2 vHalf;
@@ -138,7 +138,7 @@ void main() {
 // the rounded corners when a quad has them, and the per-pixel clip and fill tests only for the
 // few quads the CPU could not cut (turned ones, the radial fill).
 const char* const kUiFragmentBody = R"(in vec2 vUv;
-in vec4 vColor;
+flat in vec4 vColor;
 in vec2 vLocal;
 flat in vec2 vSize;
 flat in vec2 vHalf;
