@@ -33,8 +33,8 @@ void RequestCoreContext() {
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-  // The renderer draws into its own buffers (with depth and multisampling) and copies the
-  // result here, so the window needs neither.
+  // The renderer draws the scene into its own buffers (with depth and multisampling) and
+  // resolves it here, so the window needs neither.
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
 }

@@ -235,7 +235,7 @@ RenderStats FrameBuilder::Count(const RenderFrame& frame) {
   s.textureBinds = UiBatcher::TextureBinds(frame.uiBatches);
   int background = frame.hasCamera ? 1 : 0;
   int unlit = frame.unlit.empty() ? 0 : 1;
-  int composite = 1;
+  int composite = frame.SceneFitsWindow() ? 0 : 1;
   // Meshes are drawn instanced, one call per run of the same primitive.
   int meshRuns = 0;
   for (const auto* list : {&frame.opaque, &frame.transparent})

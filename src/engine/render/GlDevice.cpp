@@ -217,7 +217,7 @@ GlDevice::~GlDevice() {
   glDeleteTextures(1, &white_.id);
   ReleaseTarget(msaa_);
   ReleaseTarget(scene_);
-  ReleaseTarget(final_);
+  ReleaseTarget(capture_);
   glDeleteBuffers(6, meshVbo_.data());
   glDeleteVertexArrays(6, meshVao_.data());
   GLuint buffers[] = {unlitVbo_, uiVbo_, uiIbo_, meshInstanceVbo_};
@@ -325,41 +325,51 @@ void GlDevice::ResizeTarget(Target& t, int width, int height, int samples, bool 
     Log::Error("Render target " + std::to_string(width) + " x " + std::to_string(height) + " is incomplete");
 }
 
+// The multisampled target from quality 1; the single-sampled scene target when the scene is
+// drawn into it (quality 0) or scaled from it by the compositing pass.
 void GlDevice::PrepareTargets(const RenderFrame& frame) {
   bool multisample = frame.quality >= 1 && maxSamples_ > 1;
   if (multisample) ResizeTarget(msaa_, frame.sceneWidth, frame.sceneHeight, maxSamples_, true, false);
   else ReleaseTarget(msaa_);
-  ResizeTarget(scene_, frame.sceneWidth, frame.sceneHeight, 0, !multisample, true);
-  ResizeTarget(final_, frame.drawableWidth, frame.drawableHeight, 0, false, true);
+  if (!multisample || !frame.SceneFitsWindow())
+    ResizeTarget(scene_, frame.sceneWidth, frame.sceneHeight, 0, !multisample, true);
+  else ReleaseTarget(scene_);
 }
 
 void GlDevice::DrawFrame(const RenderFrame& frame) {
-  PrepareTargets(frame);
-  DrawScene(frame);
-  Composite(frame);
-  DrawUi(frame);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, final_.fbo);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, final_.width, final_.height, 0, 0, final_.width, final_.height, GL_COLOR_BUFFER_BIT,
-                    GL_NEAREST);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  DrawFrameInto(frame, 0);
   framePresent_ = true;
   CheckErrors("frame");
 }
 
-// Limits drawing to the rows of the scene band in a target `width` x `height` pixels that covers
-// the window; a pixel more on each side keeps the panels' edges over drawn scene.
-void GlDevice::ScissorToSceneBand(const RenderFrame& frame, int width, int height) {
+void GlDevice::DrawFrameInto(const RenderFrame& frame, Name output) {
+  PrepareTargets(frame);
+  DrawScene(frame);
+  if (frame.SceneFitsWindow()) ResolveScene(frame, output);
+  else Composite(frame, output);
+  glBindFramebuffer(GL_FRAMEBUFFER, output);
+  glViewport(0, 0, frame.drawableWidth, frame.drawableHeight);
+  DrawUi(frame);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+// The rows of the scene band in a target `height` pixels high that covers the window; a pixel
+// more on each side keeps the panels' edges over drawn scene.
+GlDevice::Rows GlDevice::SceneBandRows(const RenderFrame& frame, int height) {
   const float toTarget = static_cast<float>(height) / static_cast<float>(frame.windowHeight);
   const int top = std::max(0, static_cast<int>(std::floor(frame.sceneBandTop * toTarget)) - 1);
   const int bottom = std::min(height, static_cast<int>(std::ceil(frame.sceneBandBottom * toTarget)) + 1);
+  return {height - bottom, std::max(0, bottom - top)};
+}
+
+void GlDevice::ScissorToSceneBand(const RenderFrame& frame, int width, int height) {
+  const Rows band = SceneBandRows(frame, height);
   glEnable(GL_SCISSOR_TEST);
-  glScissor(0, height - bottom, width, std::max(0, bottom - top));
+  glScissor(0, band.y, width, band.height);
 }
 
 void GlDevice::DrawScene(const RenderFrame& frame) {
-  bool multisample = msaa_.fbo != 0;
-  glBindFramebuffer(GL_FRAMEBUFFER, multisample ? msaa_.fbo : scene_.fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, msaa_.fbo ? msaa_.fbo : scene_.fbo);
   glViewport(0, 0, frame.sceneWidth, frame.sceneHeight);
   ScissorToSceneBand(frame, frame.sceneWidth, frame.sceneHeight);
   glDepthMask(GL_TRUE);
@@ -386,13 +396,23 @@ void GlDevice::DrawScene(const RenderFrame& frame) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
   }
-  if (multisample) {
+  if (msaa_.fbo && scene_.fbo) {  // resolved here for the compositing pass
+    const Rows band = SceneBandRows(frame, msaa_.height);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, msaa_.fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, scene_.fbo);
-    glBlitFramebuffer(0, 0, msaa_.width, msaa_.height, 0, 0, scene_.width, scene_.height, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+    glBlitFramebuffer(0, band.y, msaa_.width, band.y + band.height, 0, band.y, scene_.width, band.y + band.height,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
   }
   glDisable(GL_SCISSOR_TEST);
+}
+
+void GlDevice::ResolveScene(const RenderFrame& frame, Name output) {
+  const Target& from = msaa_.fbo ? msaa_ : scene_;
+  const Rows band = SceneBandRows(frame, from.height);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from.fbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, output);
+  glBlitFramebuffer(0, band.y, from.width, band.y + band.height, 0, band.y, from.width, band.y + band.height,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void GlDevice::DrawBackground(const RenderFrame& frame) {
@@ -469,9 +489,9 @@ void GlDevice::DrawUnlit(const RenderFrame& frame) {
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(frame.unlit.size()));
 }
 
-void GlDevice::Composite(const RenderFrame& frame) {
-  glBindFramebuffer(GL_FRAMEBUFFER, final_.fbo);
-  glViewport(0, 0, final_.width, final_.height);
+void GlDevice::Composite(const RenderFrame& frame, Name output) {
+  glBindFramebuffer(GL_FRAMEBUFFER, output);
+  glViewport(0, 0, frame.drawableWidth, frame.drawableHeight);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   glUseProgram(composite_.id);
@@ -480,7 +500,7 @@ void GlDevice::Composite(const RenderFrame& frame) {
   glUniform1i(composite_.Uniform("uScene"), 0);
   glUniform1f(composite_.Uniform("uVignette"), frame.quality >= 2 ? kVignette : 0.0f);
   glBindVertexArray(emptyVao_);
-  ScissorToSceneBand(frame, final_.width, final_.height);
+  ScissorToSceneBand(frame, frame.drawableWidth, frame.drawableHeight);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glDisable(GL_SCISSOR_TEST);
 }
@@ -562,15 +582,21 @@ void GlDevice::UseUiProgram(Program& program, const RenderFrame& frame) {
   glUniform1i(program.Uniform("uTexture"), 0);
 }
 
-std::optional<Image> GlDevice::CaptureFrame() {
-  if (!framePresent_ || !final_.fbo) return std::nullopt;
-  Image image(final_.width, final_.height);
+std::optional<Image> GlDevice::CaptureFrame(const RenderFrame& last) {
+  if (!framePresent_) return std::nullopt;
+  ResizeTarget(capture_, last.drawableWidth, last.drawableHeight, 0, false, true);
+  glBindFramebuffer(GL_FRAMEBUFFER, capture_.fbo);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  DrawFrameInto(last, capture_.fbo);
+  Image image(capture_.width, capture_.height);
   std::vector<uint8_t> rows(image.rgba.size());
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, final_.fbo);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, capture_.fbo);
   glReadBuffer(GL_COLOR_ATTACHMENT0);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  CheckErrors("screenshot");
   size_t stride = static_cast<size_t>(image.width) * 4;
   for (int y = 0; y < image.height; ++y)  // GL rows run bottom to top
     std::memcpy(image.Pixel(0, y), &rows[static_cast<size_t>(image.height - 1 - y) * stride], stride);

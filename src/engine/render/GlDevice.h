@@ -1,9 +1,11 @@
 #pragma once
-// The OpenGL 3.3 core renderer. The 3D scene is drawn into an off-screen target at the render
-// scale (multisampled from quality 1), resolved, scaled into a window-sized target (with the
-// vignette at quality 2), the UI is drawn over it at full resolution, and the result is copied
-// to the window. Screenshots read the window-sized target, so they never depend on what the
-// desktop shows. GL names are plain unsigned ints here so no GL header leaks out.
+// The OpenGL 3.3 core renderer. The 3D scene is drawn at the render scale (multisampled from
+// quality 1); when it fits the window pixel for pixel it is resolved straight into the window,
+// otherwise it is scaled there by a compositing pass (with the vignette at quality 2). The UI
+// is drawn over it into the window at full resolution. Every pass costs a software driver a
+// flush and a wait, so the frame has no more of them than its picture needs. A screenshot
+// draws the last frame again into an off-screen target and reads that: the window's pixels are
+// undefined after a swap. GL names are plain unsigned ints here so no GL header leaks out.
 #include <array>
 #include <map>
 #include <memory>
@@ -27,7 +29,7 @@ class GlDevice final : public RenderDevice {
   bool UpdateTextureRegion(TextureId id, const Image& image, ImageRect rect) override;
   void ReleaseTexture(TextureId id) override;
   void DrawFrame(const RenderFrame& frame) override;
-  std::optional<Image> CaptureFrame() override;
+  std::optional<Image> CaptureFrame(const RenderFrame& last) override;
 
   int msaaSamples() const { return maxSamples_; }
 
@@ -52,6 +54,11 @@ class GlDevice final : public RenderDevice {
   bool BuildPrograms();
   void BuildMeshes();
   void BuildStreams();
+  struct Rows {
+    int y = 0, height = 0;  // GL rows, from the bottom
+  };
+  // Draws `frame` into the framebuffer `output` (0: the window), which has the drawable's size.
+  void DrawFrameInto(const RenderFrame& frame, Name output);
   void PrepareTargets(const RenderFrame& frame);
   void ResizeTarget(Target& t, int width, int height, int samples, bool depth, bool texture);
   void ReleaseTarget(Target& t);
@@ -59,8 +66,11 @@ class GlDevice final : public RenderDevice {
   void DrawBackground(const RenderFrame& frame);
   void DrawMeshes(const RenderFrame& frame, const std::vector<MeshDraw>& draws);
   void DrawUnlit(const RenderFrame& frame);
-  void Composite(const RenderFrame& frame);
+  // Resolves (or copies) the scene's band rows into `output`, pixel for pixel.
+  void ResolveScene(const RenderFrame& frame, Name output);
+  void Composite(const RenderFrame& frame, Name output);
   void DrawUi(const RenderFrame& frame);
+  static Rows SceneBandRows(const RenderFrame& frame, int height);
   void ScissorToSceneBand(const RenderFrame& frame, int width, int height);
   void BuildUiVertices(const std::vector<UiDrawQuad>& quads);
   // The UI program for a batch's features (see UiBatch).
@@ -86,7 +96,8 @@ class GlDevice final : public RenderDevice {
   Name meshInstanceVbo_ = 0;
   std::vector<float> meshInstances_;
   std::vector<float> uiVertices_;
-  Target msaa_, scene_, final_;
+  Target msaa_, scene_;
+  Target capture_;  // made by the first screenshot and kept for the next ones
   Texture white_;
   std::map<TextureId, Texture> textures_;
   TextureId nextTexture_ = 1;

@@ -16,7 +16,7 @@ class NullRenderDevice final : public RenderDevice {
   bool UpdateTextureRegion(TextureId id, const Image& image, ImageRect rect) override;
   void ReleaseTexture(TextureId id) override { textures_.erase(id); }
   void DrawFrame(const RenderFrame& frame) override;
-  std::optional<Image> CaptureFrame() override { return std::nullopt; }
+  std::optional<Image> CaptureFrame(const RenderFrame&) override { return std::nullopt; }
 
   struct TextureSize {
     int width = 0, height = 0;

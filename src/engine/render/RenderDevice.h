@@ -20,8 +20,9 @@ class RenderDevice {
   virtual bool UpdateTextureRegion(TextureId id, const Image& image, ImageRect rect) = 0;
   virtual void ReleaseTexture(TextureId id) = 0;
   virtual void DrawFrame(const RenderFrame& frame) = 0;
-  // The last frame drawn, rows top to bottom; nothing when there is none to read.
-  virtual std::optional<Image> CaptureFrame() = 0;
+  // `last`, the frame last drawn, as it showed, rows top to bottom; nothing when no frame was
+  // drawn. The window's own pixels are not read: after a swap they are undefined.
+  virtual std::optional<Image> CaptureFrame(const RenderFrame& last) = 0;
 };
 
 }  // namespace engine

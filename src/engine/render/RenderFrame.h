@@ -75,6 +75,12 @@ struct RenderFrame {
   // seen: above and below them opaque UI panels span the whole width, so nothing of the scene
   // drawn there would show.
   float sceneBandTop = 0, sceneBandBottom = 0;
+
+  // The scene goes to the window pixel for pixel (no scaling, no vignette), so it can be copied
+  // there without a compositing pass.
+  bool SceneFitsWindow() const {
+    return quality < 2 && sceneWidth == drawableWidth && sceneHeight == drawableHeight;
+  }
 };
 
 }  // namespace engine

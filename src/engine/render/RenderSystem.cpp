@@ -82,7 +82,7 @@ void RenderSystem::ReleaseTexture(TextureId id) {
 
 void RenderSystem::SetQuality(int quality) { quality_ = std::clamp(quality, 0, 2); }
 
-std::optional<Image> RenderSystem::CaptureFrame() { return device_->CaptureFrame(); }
+std::optional<Image> RenderSystem::CaptureFrame() { return device_->CaptureFrame(frame_); }
 
 bool RenderSystem::Screenshot(const std::string& path) {
   std::optional<Image> frame = CaptureFrame();

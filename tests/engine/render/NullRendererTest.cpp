@@ -51,8 +51,14 @@ TEST(NullRenderer, CountsWhatAFrameWouldDraw) {
   EXPECT_EQ(s.uiQuads, 6);
   EXPECT_EQ(s.uiBatches, 1) << "plain quads join the batch of the textured ones";
   EXPECT_EQ(s.textureBinds, 1);
-  // background + two meshes + one for lines and particles + one UI batch + the composite
-  EXPECT_EQ(s.drawCalls, 1 + 2 + 1 + 1 + 1);
+  // background + two meshes + one for lines and particles + one UI batch; the scene goes to the
+  // window as it is, and only the vignette of the highest profile needs a compositing pass
+  EXPECT_EQ(s.drawCalls, 1 + 2 + 1 + 1);
+  world.render->SetQuality(2);
+  world.host.Step();
+  EXPECT_EQ(world.render->stats().drawCalls, 1 + 2 + 1 + 1 + 1);
+  world.render->SetQuality(1);
+  world.host.Step();
   EXPECT_EQ(world.render->lastFrame().transparent.size(), 1u);
   EXPECT_EQ(world.render->lastFrame().unlit.size(), (2 * 2 + 7 * 2) * 3u) << "two quads per segment and particle";
   EXPECT_EQ(ui.quads.size(), 6u) << "the UI list belongs to the UI: the renderer leaves it alone";
@@ -173,6 +179,7 @@ TEST(NullRenderer, RenderScaleShrinksOnlyTheScene) {
   EXPECT_EQ(f.sceneHeight, 400);
   EXPECT_EQ(f.drawableWidth, 450);
   EXPECT_EQ(f.drawableHeight, 800);
+  EXPECT_FALSE(f.SceneFitsWindow()) << "a smaller scene is scaled up to the window";
 }
 
 TEST(NullRenderer, QualityIsClampedToTheThreeProfiles) {
