@@ -152,7 +152,10 @@ bool GlDevice::BuildPrograms() {
   using namespace gl_shaders;
   background_.id = LinkProgram(kFullscreenVertex, kBackgroundFragment);
   composite_.id = LinkProgram(kFullscreenVertex, kCompositeFragment);
-  mesh_.id = LinkProgram(kMeshVertex, kMeshFragment);
+  for (bool textured : {false, true}) {
+    Program& program = textured ? texturedMesh_ : plainMesh_;
+    program.id = LinkProgram(MeshStage(kMeshVertexBody, textured).c_str(), MeshStage(kMeshFragmentBody, textured).c_str());
+  }
   unlit_.id = LinkProgram(kUnlitVertex, kUnlitFragment);
   bool ui = true;
   for (int features = 0; features < UiBatch::kVariants; ++features) {
@@ -161,7 +164,7 @@ bool GlDevice::BuildPrograms() {
     program.id = LinkProgram(kUiVertex, fragment.c_str());
     ui = ui && program.id;
   }
-  return background_.id && composite_.id && mesh_.id && unlit_.id && ui;
+  return background_.id && composite_.id && plainMesh_.id && texturedMesh_.id && unlit_.id && ui;
 }
 
 void GlDevice::BuildMeshes() {
@@ -224,7 +227,7 @@ GlDevice::~GlDevice() {
   glDeleteBuffers(4, buffers);
   GLuint arrays[] = {unlitVao_, uiVao_, emptyVao_};
   glDeleteVertexArrays(3, arrays);
-  for (Program* p : {&background_, &composite_, &mesh_, &unlit_}) glDeleteProgram(p->id);
+  for (Program* p : {&background_, &composite_, &plainMesh_, &texturedMesh_, &unlit_}) glDeleteProgram(p->id);
   for (Program& p : uiPrograms_) glDeleteProgram(p.id);
 }
 
@@ -373,12 +376,11 @@ void GlDevice::DrawScene(const RenderFrame& frame) {
   glViewport(0, 0, frame.sceneWidth, frame.sceneHeight);
   ScissorToSceneBand(frame, frame.sceneWidth, frame.sceneHeight);
   glDepthMask(GL_TRUE);
-  Color clear = frame.hasCamera ? frame.backgroundBottom : Color::Black();
-  glClearColor(clear.r, clear.g, clear.b, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (frame.hasCamera) {
+  if (!frame.hasCamera) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  } else {
     DrawBackground(frame);
-    glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     // The world is left-handed and the view flips z, so outward faces wind clockwise on screen.
     glEnable(GL_CULL_FACE);
@@ -415,8 +417,11 @@ void GlDevice::ResolveScene(const RenderFrame& frame, Name output) {
                     GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
+// The triangle lies on the far plane and always passes the depth test, so the background also
+// clears the depth: one pass over the samples in place of a clear and a pass.
 void GlDevice::DrawBackground(const RenderFrame& frame) {
-  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_ALWAYS);
   glDisable(GL_BLEND);
   glUseProgram(background_.id);
   SetColor4(background_.Uniform("uTop"), frame.backgroundTop);
@@ -427,14 +432,6 @@ void GlDevice::DrawBackground(const RenderFrame& frame) {
 
 void GlDevice::DrawMeshes(const RenderFrame& frame, const std::vector<MeshDraw>& draws) {
   if (draws.empty()) return;
-  glUseProgram(mesh_.id);
-  Vec3 toward = frame.lightDirection;
-  glUniform3f(mesh_.Uniform("uLightDirection"), toward.x, toward.y, toward.z);
-  Color light = frame.lightColor;
-  glUniform3f(mesh_.Uniform("uLightColor"), light.r * frame.lightIntensity, light.g * frame.lightIntensity,
-              light.b * frame.lightIntensity);
-  SetColor3(mesh_.Uniform("uAmbient"), frame.ambient);
-  glUniform1i(mesh_.Uniform("uTexture"), 0);
   glActiveTexture(GL_TEXTURE0);
   const Mat4 viewProjection = frame.projection * frame.view;
   meshInstances_.clear();
@@ -449,18 +446,34 @@ void GlDevice::DrawMeshes(const RenderFrame& frame, const std::vector<MeshDraw>&
   }
   glBindBuffer(GL_ARRAY_BUFFER, meshInstanceVbo_);
   Stream(GL_ARRAY_BUFFER, meshInstances_.size() * sizeof(float), meshInstances_.data(), meshInstanceBytes_);
+  Program* current = nullptr;
   for (size_t first = 0; first < draws.size();) {
     size_t end = first + 1;
     while (end < draws.size() && draws[end].primitive == draws[first].primitive &&
            draws[end].texture == draws[first].texture)
       ++end;
     const auto index = static_cast<size_t>(draws[first].primitive);
-    glBindTexture(GL_TEXTURE_2D, TextureName(draws[first].texture));
+    const bool textured = draws[first].texture != 0;
+    Program& program = textured ? texturedMesh_ : plainMesh_;
+    if (&program != current) UseMeshProgram(program, frame);
+    current = &program;
+    if (textured) glBindTexture(GL_TEXTURE_2D, TextureName(draws[first].texture));
     glBindVertexArray(meshVao_[index]);
     PointInstances(first * kInstanceFloats * sizeof(float));
     glDrawArraysInstanced(GL_TRIANGLES, 0, meshVertexCount_[index], static_cast<GLsizei>(end - first));
     first = end;
   }
+}
+
+void GlDevice::UseMeshProgram(Program& program, const RenderFrame& frame) {
+  glUseProgram(program.id);
+  Vec3 toward = frame.lightDirection;
+  glUniform3f(program.Uniform("uLightDirection"), toward.x, toward.y, toward.z);
+  Color light = frame.lightColor;
+  glUniform3f(program.Uniform("uLightColor"), light.r * frame.lightIntensity, light.g * frame.lightIntensity,
+              light.b * frame.lightIntensity);
+  SetColor3(program.Uniform("uAmbient"), frame.ambient);
+  if (&program == &texturedMesh_) glUniform1i(program.Uniform("uTexture"), 0);
 }
 
 // The instance attributes of the bound mesh's vertex array, read from `offset` bytes into the

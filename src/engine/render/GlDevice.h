@@ -65,6 +65,7 @@ class GlDevice final : public RenderDevice {
   void DrawScene(const RenderFrame& frame);
   void DrawBackground(const RenderFrame& frame);
   void DrawMeshes(const RenderFrame& frame, const std::vector<MeshDraw>& draws);
+  void UseMeshProgram(Program& program, const RenderFrame& frame);
   void DrawUnlit(const RenderFrame& frame);
   // Resolves (or copies) the scene's band rows into `output`, pixel for pixel.
   void ResolveScene(const RenderFrame& frame, Name output);
@@ -84,7 +85,8 @@ class GlDevice final : public RenderDevice {
   Name TextureName(TextureId id) const;
 
   std::shared_ptr<void> context_;  // first member: released last
-  Program background_, composite_, mesh_, unlit_;
+  Program background_, composite_, unlit_;
+  Program plainMesh_, texturedMesh_;
   std::array<Program, UiBatch::kVariants> uiPrograms_;  // index: the features
   Name emptyVao_ = 0;
   std::array<Name, 6> meshVao_{}, meshVbo_{};

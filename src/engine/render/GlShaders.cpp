@@ -9,7 +9,7 @@ out vec2 vUv;
 void main() {
   vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
   vUv = p * 0.5 + 0.5;
-  gl_Position = vec4(p, 0.0, 1.0);
+  gl_Position = vec4(p, 1.0, 1.0);  // on the far plane: see GlDevice::DrawBackground
 }
 )";
 
@@ -38,44 +38,62 @@ void main() {
 )";
 
 // One draw per run of the same mesh and texture: each instance brings its own transform, normal
-// matrix and material. The texture is laid onto the local XZ plane.
-const char* const kMeshVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+// matrix and material. Every primitive is made of flat facets (a triangle's corners share its
+// face normal), so the light is the same all over a triangle: it is worked out per corner and
+// handed on unchanged, and a shape without a picture leaves its pixels nothing to compute. A
+// texture is laid onto the local XZ plane.
+const char* const kMeshVertexBody = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 aMvp;            // locations 2-5
 layout(location = 6) in mat3 aNormalMatrix;   // locations 6-8
 layout(location = 9) in vec4 aColor;
 layout(location = 10) in vec3 aEmission;
-out vec3 vNormal;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+#if TEXTURED
 out vec2 vUv;
+flat out vec3 vLight;  // what the light makes of a white surface
 flat out vec4 vColor;
 flat out vec3 vEmission;
+#else
+flat out vec4 vColor;  // lit
+#endif
 void main() {
-  vNormal = aNormalMatrix * aNormal;
+  float lit = max(dot(normalize(aNormalMatrix * aNormal), -uLightDirection), 0.0);
+  vec3 light = uAmbient + uLightColor * lit;
+#if TEXTURED
   vUv = aPosition.xz + 0.5;
+  vLight = light;
   vColor = aColor;
   vEmission = aEmission;
+#else
+  vColor = vec4(min(aColor.rgb * light + aEmission, vec3(1.0)), aColor.a);
+#endif
   gl_Position = aMvp * vec4(aPosition, 1.0);
 }
 )";
 
-const char* const kMeshFragment = R"(#version 330 core
-in vec3 vNormal;
+const char* const kMeshFragmentBody = R"(out vec4 outColor;
+#if TEXTURED
 in vec2 vUv;
+flat in vec3 vLight;
 flat in vec4 vColor;
 flat in vec3 vEmission;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform sampler2D uTexture;   // plain white for a shape without a picture
-out vec4 outColor;
+uniform sampler2D uTexture;
 void main() {
   vec4 base = vColor * texture(uTexture, vUv);
-  float lit = max(dot(normalize(vNormal), -uLightDirection), 0.0);
-  vec3 c = base.rgb * (uAmbient + uLightColor * lit) + vEmission;
-  outColor = vec4(min(c, vec3(1.0)), base.a);
+  outColor = vec4(min(base.rgb * vLight + vEmission, vec3(1.0)), base.a);
 }
+#else
+flat in vec4 vColor;
+void main() { outColor = vColor; }
+#endif
 )";
+
+std::string MeshStage(const char* body, bool textured) {
+  return std::string("#version 330 core\n#define TEXTURED ") + (textured ? "1" : "0") + "\n" + body;
+}
 
 const char* const kUnlitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
