@@ -25,7 +25,10 @@ ui::Button* RoundButton(engine::GameObject& parent, const std::string& name, flo
 }
 
 // "CurrentSong" pops the strip in, "ChangeSong" brings the new title in, "MuteSong" and
-// "UnmuteSong" dim and restore it.
+// "UnmuteSong" dim and restore it. A clip often cuts the one before it short (the pop-in and a
+// new title come together when the playlist starts again), so each one holds the panel's size
+// and, but for the dimming, its opacity: the strip is never left half grown or half faded.
+// Only "MuteSong" plays while the music is off, so a title change shows the strip whole.
 void AddAnimator(engine::GameObject& root) {
   auto* anim = root.AddComponent<ui::Animator>();
   anim->useUnscaledTime = true;
@@ -33,12 +36,16 @@ void AddAnimator(engine::GameObject& root) {
   show.Alpha("Panel").Key(0, 0.0f).Key(0.25f, 1.0f);
   show.Scale("Panel").Key(0, 0.85f).Key(0.3f, 1.0f, engine::Ease::OutBack);
   ui::AnimationClip change("ChangeSong");
+  change.Alpha("Panel").Key(0, 1.0f);
+  change.Scale("Panel").Key(0, 1.0f);
   change.Alpha("Panel/Title").Key(0, 0.0f).Key(0.35f, 1.0f);
   change.Scale("Panel/Note").Key(0, 1.4f).Key(0.35f, 1.0f, engine::Ease::OutBack);
   ui::AnimationClip mute("MuteSong");
   mute.Alpha("Panel").Key(0, 1.0f).Key(0.2f, 0.6f);
+  mute.Scale("Panel").Key(0, 1.0f);
   ui::AnimationClip unmute("UnmuteSong");
   unmute.Alpha("Panel").Key(0, 0.6f).Key(0.2f, 1.0f);
+  unmute.Scale("Panel").Key(0, 1.0f);
   for (ui::AnimationClip* clip : {&show, &change, &mute, &unmute}) anim->AddState(std::move(*clip));
 }
 

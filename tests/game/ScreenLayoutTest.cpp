@@ -11,6 +11,7 @@
 #include "economy/GameManager.h"
 #include "engine/platform/NullPlatform.h"
 #include "engine/testing/TestHost.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTestDriver.h"
@@ -146,8 +147,13 @@ TEST_F(ScreenLayoutTest, TheStudioTabsAndPanelsFitEveryWindowShape) {
             << other << " shows beside " << tab;
       }
     }
+    // Back on the upgrades (from the song lab, which takes the strip away) the strip is whole:
+    // at its full size and opacity, not frozen part way into its entrance.
     Tap("Canvas/Menu/TabBar/TabUpgrades");
-    EXPECT_TRUE(Find("Canvas/CurrentSong/Panel")->activeInHierarchy());
+    engine::GameObject* strip = Find("Canvas/CurrentSong/Panel");
+    EXPECT_TRUE(strip->activeInHierarchy());
+    EXPECT_NEAR(strip->transform().localScale().x, 1, 1e-3);
+    EXPECT_NEAR(strip->GetComponent<engine::ui::CanvasGroup>()->alpha, 1, 1e-3);
   }
 }
 
