@@ -4,6 +4,7 @@
 // the resident memory in the studio without songs beyond the shipped two and with all twelve
 // published and their stems read from the device. Memory is the process's, so run each
 // memory case alone: --benchmark_filter=GameMemory/0/ and --benchmark_filter=GameMemory/12/.
+// The window case draws it too (under xvfb-run, or on a desktop).
 // Run with the shipped assets built (`cmake --build --preset release --target studio_assets`);
 // STUDIO_ASSET_DIR overrides where they are looked for.
 #include <benchmark/benchmark.h>
@@ -70,10 +71,11 @@ double ResidentMb() {
   return 0;
 }
 
-std::unique_ptr<driver::StudioSession> LoadedGame(const fs::path& dir) {
+std::unique_ptr<driver::StudioSession> LoadedGame(const fs::path& dir, bool window = false) {
   driver::StudioSessionOptions options;
   options.dataDir = dir;
   options.assetDir = AssetDir();
+  options.headless = !window;
   auto game = std::make_unique<driver::StudioSession>(options);
   if (!game->RunLoadingSequence()) return nullptr;
   return game;
@@ -101,6 +103,25 @@ void BM_GameFrame_AllRoomsAt30(benchmark::State& state) {
 }
 BENCHMARK(BM_GameFrame_AllRoomsAt30)->Unit(benchmark::kMicrosecond)->Iterations(3000)->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// The same studio in a 450 x 800 window at the saved graphics quality (1), drawn and presented:
+// the frame rate a player sees. Needs a display (xvfb-run); LP_NUM_THREADS sets how many
+// threads the software renderer draws on.
+void BM_GameWindowFrame_AllRoomsAt30(benchmark::State& state) {
+  engine::Log::SetConsoleEnabled(false);
+  const fs::path dir = SeasonedPlayerFolder();
+  auto game = LoadedGame(dir, true);
+  if (!game || !game->hasWindow()) {
+    state.SkipWithError(game ? "no window: run under xvfb-run" : "the loading sequence did not finish");
+    return;
+  }
+  for (int i = 0; i < 600; ++i) game->StepFrame();
+  for (auto _ : state) game->StepFrame();
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  game.reset();
+  fs::remove_all(dir);
+}
+BENCHMARK(BM_GameWindowFrame_AllRoomsAt30)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
 
 // Wall time from launch to the first settled screen, headless.
 void BM_GameLoading(benchmark::State& state) {
