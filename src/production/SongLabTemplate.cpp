@@ -123,7 +123,8 @@ void BuildControls(GameObject& content, UISongLab& tab) {
   tab.publish->interactable = false;
   ui::Image* lock = ui::CreateImage(tab.publish->gameObject(), "Locked", Theme::disabled.WithAlpha(0.85f), {}, {240, 66}, 28);
   lock->raycastTarget = false;
-  Theme::Icon(lock->gameObject(), "Lock", engine::icon::kLock, {0, 0}, 40, Theme::textLight)->raycastTarget = false;
+  // Over the button's star, so the word stays readable under the cover.
+  Theme::Icon(lock->gameObject(), "Lock", engine::icon::kLock, {-76, 0}, 40, Theme::textLight)->raycastTarget = false;
   tab.locked.Reset(&lock->gameObject());
   tab.next.Reset(Theme::SecondaryButton(content, "Next", "", {298, y}, {56, 64}, engine::icon::kArrowRight));
 }

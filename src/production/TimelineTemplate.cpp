@@ -65,6 +65,9 @@ SongDragDrop* Card(GameObject& parent, ProductionTimeline& owner, Job job, Vec2 
   name->rectTransform().SetAnchors({0, 1}, {1, 1});
   name->rectTransform().pivot = {0.5f, 1};
   name->rectTransform().SetOffsets({80, -32}, {-10, -4});
+  // A home card of the narrow row leaves its name some 60 units: it may shrink further there
+  // rather than run out over the next card (ShowMusician gives it the name alone).
+  if (size.x < kCardSize.x) name->minSize = 10;
   ui::Image* wave = Wave(c, Index(job));
 
   ui::Image* cover = ui::CreateImage(c, "Locked", Theme::disabled.WithAlpha(0.92f), {}, size, Theme::radiusSmall);
@@ -145,7 +148,8 @@ void ShowMusician(SongDragDrop& card, engine::Color portrait, const std::string&
   if (card.icon)
     if (auto* image = card.icon->GetComponent<ui::Image>()) Artwork::SetPortrait(*image, portrait);
   if (engine::GameObject* label = card.gameObject().Find("Name"))
-    if (auto* text = label->GetComponent<ui::Text>()) text->SetText(name + " - " + RoleName(card.job));
+    if (auto* text = label->GetComponent<ui::Text>())
+      text->SetText(card.startSize.x < kCardSize.x ? name : name + " - " + RoleName(card.job));
   if (card.locked) card.locked->SetActive(!hired);
 }
 
