@@ -144,21 +144,29 @@ void DropHidden(std::vector<UiDrawQuad>& quads) {
     const UiDrawQuad& d = quads[i];
     const Box box = Bounds(d.quad);
     const bool cuttable = !d.shaderCut && Upright(d.quad);
-    pieces.assign(1, d);
+    // Most quads lie under no occluder: they are kept as they are, without making pieces.
+    bool hidden = false, cut = false;
     for (const Box& o : occluders) {
       if (o.Contains(box)) {
-        pieces.clear();
+        hidden = true;
         break;
       }
-      if (cuttable && pieces.size() < kMaxPieces) CutAround(o, pieces, scratch);
+      if (!cuttable || Area(Overlap(box, o)) < kWorthCutting) continue;
+      if (!cut) pieces.assign(1, d);
+      cut = true;
+      if (pieces.size() < kMaxPieces) CutAround(o, pieces, scratch);
     }
-    kept.insert(kept.end(), pieces.rbegin(), pieces.rend());
+    // A hidden quad's own opaque cores lie inside the box that hides it: they hide nothing more.
+    if (hidden) continue;
+    if (cut) kept.insert(kept.end(), pieces.rbegin(), pieces.rend());
+    else kept.push_back(d);
     Box cores[2];
     const int n = OpaqueCores(d, cores);
     for (int c = 0; c < n; ++c)
       if (occluders.size() < kMaxOccluders && Area(cores[c]) >= kOccluderArea) occluders.push_back(cores[c]);
   }
-  quads.assign(kept.rbegin(), kept.rend());
+  std::reverse(kept.begin(), kept.end());
+  quads.swap(kept);
 }
 
 uint8_t Features(const UiDrawQuad& d) {
