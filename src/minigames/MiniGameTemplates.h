@@ -17,8 +17,10 @@ class Transform;
 class MiniGameTemplates {
  public:
   static constexpr const char* kCorrectEffect = "Prefabs/MiniGames/VfxCorrect";
-  // Members of a set stand this far apart along x, so one view never shows another.
-  static constexpr float kStationSpacing = 14;
+  // Members of a set stand this far apart along x, each before a wall as wide, so one view never
+  // shows another, even from a landscape window (about 12 units either side at the wall at 16:9,
+  // 15 at 21:9).
+  static constexpr float kStationSpacing = 32;
 
   static void Register(engine::Templates& templates);
   // The set of template `id` with every member that a family builds.
