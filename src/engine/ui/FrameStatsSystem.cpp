@@ -13,7 +13,8 @@ namespace engine::ui {
 
 namespace {
 constexpr const char* kCanvasName = "FrameStats";
-constexpr float kLabelHeight = 44;
+// Two lines: one would run out of a phone-shaped window.
+constexpr float kLabelHeight = 64;
 }  // namespace
 
 FrameStatsSystem::FrameStatsSystem(Engine& engine, std::filesystem::path csv) : engine_(engine) {

@@ -40,7 +40,7 @@ std::string FrameStatsRow::Csv() const {
 }
 
 std::string FrameStatsRow::Summary() const {
-  return Format("%.0f fps  logic %.2f ms (p99 %.2f)  layout %.2f ms  draw %.2f ms  %d draw calls", fps, logicP50,
+  return Format("%.0f fps  logic %.2f ms (p99 %.2f)\nlayout %.2f ms  draw %.2f ms  %d draw calls", fps, logicP50,
                 logicP99, layoutMs, drawMs, drawCalls);
 }
 

@@ -20,7 +20,7 @@ struct FrameStatsRow {
 
   static std::string CsvHeader();
   std::string Csv() const;
-  // One line for the overlay.
+  // Two lines for the overlay.
   std::string Summary() const;
 };
 
