@@ -65,7 +65,7 @@ void TalkingPanel(engine::GameObject& screen, const TutorialTexts& texts, int in
 }
 
 // The mock upgrade row of panel 5: the vocal studio's row as the menu shows it.
-void MockUpgrade(engine::GameObject& screen, const std::string& expandLabel, UITutorial::Tutorial5& t) {
+void MockUpgrade(engine::GameObject& screen, const TutorialTexts& texts, UITutorial::Tutorial5& t) {
   engine::GameObject& p = *t.object();
   ui::Image* mock = ui::CreateImage(p, "Mock", Theme::panelInset, {0, 360}, {620, 150}, Theme::radiusSmall * 2);
   engine::GameObject& m = mock->gameObject();
@@ -78,8 +78,9 @@ void MockUpgrade(engine::GameObject& screen, const std::string& expandLabel, UIT
   ui::Text* bonus = Theme::Label(m, "Bonus", "+0/s", Theme::fontSmall, {20, -30}, {150, 40}, Theme::moneyDark, true);
   t.bonus.Reset(bonus);
   ui::Button* upgrade = Theme::PrimaryButton(m, "Upgrade", "", {200, 0}, {190, 110});
-  ui::Text* price = Theme::Label(upgrade->gameObject(), "Price", "", Theme::fontSmall + 4, {0, -18}, {170, 50},
-                                 Theme::textLight, true);
+  // Until it is tapped the mock row offers its upgrade free, as the monologue says.
+  ui::Text* price = Theme::Label(upgrade->gameObject(), "Price", "<sprite=7> " + texts.free, Theme::fontSmall + 4,
+                                 {0, -18}, {170, 50}, Theme::textLight, true);
   Theme::Label(upgrade->gameObject(), "Caption", "UPGRADE", Theme::fontSmall - 6, {0, 26}, {170, 30}, Theme::textLight,
                true);
   t.price.Reset(price);
@@ -94,7 +95,7 @@ void MockUpgrade(engine::GameObject& screen, const std::string& expandLabel, UIT
 
   ui::Image* hand = Theme::Icon(m, "Hand", engine::icon::kArrowDown, {200, 110}, 70, Theme::accent);
   t.hand.Reset(&hand->gameObject());
-  t.expand.Reset(Theme::ColoredButton(p, "Expand", expandLabel, {180, -130}, {240, 90}, Theme::accent));
+  t.expand.Reset(Theme::ColoredButton(p, "Expand", texts.expand, {180, -130}, {240, 90}, Theme::accent));
   (void)screen;
 }
 
@@ -114,7 +115,7 @@ engine::GameObject* BuildTutorial(engine::Scene& scene, engine::Transform* paren
   TalkingPanel(root, texts, 2, screen->tutor3);
   TalkingPanel(root, texts, 3, screen->tutor4);
   TalkingPanel(root, texts, 4, screen->tutor5, kPanelY, true);
-  MockUpgrade(root, texts.expand, screen->tutor5);
+  MockUpgrade(root, texts, screen->tutor5);
   TalkingPanel(root, texts, 5, screen->tutor6);
   ui::Image* highlight = ui::CreateImage(*screen->tutor6.object(), "Highlight", Theme::money.WithAlpha(0.35f),
                                          {0, 985}, {700, 150}, Theme::radiusPanel);

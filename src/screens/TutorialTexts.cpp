@@ -42,6 +42,7 @@ TutorialTexts TutorialTexts::Load(const std::filesystem::path& file) {
     if (j.contains("speaker")) t.speaker = j.at("speaker").get<std::string>();
     if (j.contains("expand")) t.expand = j.at("expand").get<std::string>();
     if (j.contains("pressHere")) t.pressHere = j.at("pressHere").get<std::string>();
+    if (j.contains("free")) t.free = j.at("free").get<std::string>();
     const json& panels = j.value("panels", json::array());
     for (size_t i = 0; i < panels.size() && i < kPanels; ++i) {
       if (panels[i].contains("lines")) t.lines[i] = panels[i].at("lines").get<std::vector<std::string>>();

@@ -17,6 +17,7 @@ struct TutorialTexts {
   std::array<std::string, kPanels> next;
   std::string expand = "Show me";
   std::string pressHere = "Tap the Vocal Studio sign";
+  std::string free = "FREE";  // the mock upgrade's price before the free upgrade
 
   static TutorialTexts Defaults();
   // Defaults overlaid with what `file` says.

@@ -185,7 +185,7 @@ void UITutorial::Next() {
       SetShown(tutor5.panel, true);
       SetShown(tutor5.hand, false);
       if (gm && gm->upgrader) gm->upgrader->UpgradeVocal();  // the free upgrade: no money taken
-      FillMockPanel(gm ? gm->UpgradeVocal() : 2);
+      FillMockPanel(gm ? gm->UpgradeVocal() : 2, true);
       Later(0.75f, &UITutorial::CloseUpgradePanel);
       Later(1.0f, &UITutorial::AfterUpgrade);
       break;
@@ -230,7 +230,7 @@ void UITutorial::AfterStudioIntro() {
   Show(tutor5, true);
   Show(tutor4, false);
   GameManager* gm = GameManager::Instance();
-  FillMockPanel(gm ? gm->UpgradeVocal() : 1);
+  FillMockPanel(gm ? gm->UpgradeVocal() : 1, false);
 }
 
 void UITutorial::CloseUpgradePanel() {
@@ -263,13 +263,14 @@ void UITutorial::HandOver() {
   gameObject().SetActive(false);
 }
 
-// The mock row shows what the real upgrade row shows for the vocal studio at that level.
-void UITutorial::FillMockPanel(int32_t vocalLevel) {
+// The mock row shows what the real upgrade row shows for the vocal studio at that level; its
+// price only once the free upgrade is done (before, the template's free label stays).
+void UITutorial::FillMockPanel(int32_t vocalLevel, bool withPrice) {
   GameManager* gm = GameManager::Instance();
   const int32_t playerLevel = gm ? gm->Level() : 1;
   if (tutor5.levelUpgrade) tutor5.levelUpgrade->SetText("Level " + std::to_string(vocalLevel));
   if (tutor5.level) tutor5.level->SetText("Lvl " + std::to_string(vocalLevel));
-  if (tutor5.price)
+  if (tutor5.price && withPrice)
     tutor5.price->SetText("<sprite=7> " +
                           BigIntegerFormatter::Format(UpgradeCost::CalculateUpgradeCost(0, vocalLevel)));
   if (tutor5.bonus) {

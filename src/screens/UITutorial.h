@@ -77,7 +77,7 @@ class UITutorial : public engine::Component, public IFirstRunTutorial {
   void Show(TutorialPanel& panel, bool shown);
   void Close(TutorialPanel& panel);
   void Later(float seconds, void (UITutorial::*step)());
-  void FillMockPanel(int32_t vocalLevel);
+  void FillMockPanel(int32_t vocalLevel, bool withPrice);
   // The delayed halves of the steps.
   void AfterWelcome();
   void AfterOpened();

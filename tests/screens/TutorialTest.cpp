@@ -42,6 +42,7 @@ TEST_F(TutorialTest, PlayedThroughReportsEightStepsAndLeavesMoneyAsItWas) {
   TapWhenReady("Panel4/Next");
   EXPECT_TRUE(tutorial->img->raycastTarget);
   TapWhenReady("Panel5/Expand");
+  EXPECT_EQ(TextAt("Tutorial/Panel5/Mock/Upgrade/Price"), "<sprite=7> FREE") << "as the monologue promises";
   TapWhenReady("Panel5/Mock/Upgrade");
   EXPECT_EQ(gm->UpgradeVocal(), 2);
   EXPECT_EQ(TextAt("Tutorial/Panel5/Mock/Purchase/Text"), "Level 2");
