@@ -39,11 +39,20 @@ void UITutorial::Bind(TutorialPanel& panel) {
   if (panel.skipType) panel.skipType->onClick.AddListener([self] { if (self) self->SkipTyping(); });
 }
 
+// While the studio takes the touches the backdrop is clear too, so the sign to tap and its
+// price panel look as live as they are.
+void UITutorial::LetTouchesThrough(bool through) {
+  if (!img) return;
+  img->raycastTarget = !through;
+  img->color.a = through ? 0.0f : dimAlpha_;
+}
+
 // On its first showing (the template builds the screen hidden, its panels after the component).
 void UITutorial::Start() {
   if (bound_) return;
   bound_ = true;
   if (!img) img.Reset(gameObject().GetComponent<engine::ui::Image>());
+  if (img) dimAlpha_ = img->color.a;
   for (int n = 1; n <= 7; ++n) Bind(PanelNo(n));
   engine::Ref<UITutorial> self(this);
   for (auto* button : {tutor5.upgrade.Get(), tutor5.expand.Get()})
@@ -170,7 +179,7 @@ void UITutorial::Next() {
       Later(0.5f, &UITutorial::AfterOpened);
       break;
     case 2:
-      if (img) img->raycastTarget = true;
+      LetTouchesThrough(false);
       Close(tutor4);
       if (tutor4.next) tutor4.next->interactable = false;
       Later(0.25f, &UITutorial::AfterStudioIntro);
@@ -216,7 +225,7 @@ void UITutorial::AfterWelcome() {
     manager->roles.camera->UpdateBounds();
     manager->roles.camera->ShowVocalStudio();
   }
-  if (img) img->raycastTarget = false;
+  LetTouchesThrough(true);
   SetShown(pressHere, true);
 }
 

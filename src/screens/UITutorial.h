@@ -78,6 +78,7 @@ class UITutorial : public engine::Component, public IFirstRunTutorial {
   void Close(TutorialPanel& panel);
   void Later(float seconds, void (UITutorial::*step)());
   void FillMockPanel(int32_t vocalLevel, bool withPrice);
+  void LetTouchesThrough(bool through);
   // The delayed halves of the steps.
   void AfterWelcome();
   void AfterOpened();
@@ -88,5 +89,6 @@ class UITutorial : public engine::Component, public IFirstRunTutorial {
   void HandOver();
 
   bool bound_ = false;
+  float dimAlpha_ = 1;  // the backdrop's own opacity, given back when it catches touches again
   std::array<int, 8> typingIndex_{};  // the text each panel types now
 };

@@ -37,10 +37,13 @@ TEST_F(TutorialTest, PlayedThroughReportsEightStepsAndLeavesMoneyAsItWas) {
   const BigInteger money = gm->Money();
   TapWhenReady("Panel1/Next");
   ASSERT_TRUE(host.RunUntil([&] { return tutorial->pressHere->activeInHierarchy(); }, 1.0));
+  const float dim = 0.3f;  // the template's backdrop
   EXPECT_FALSE(tutorial->img->raycastTarget) << "the studio takes touches while the sign is to be tapped";
+  EXPECT_EQ(tutorial->img->color.a, 0) << "and shows undimmed";
   OpenVocalStudioBySign();
   TapWhenReady("Panel4/Next");
   EXPECT_TRUE(tutorial->img->raycastTarget);
+  EXPECT_FLOAT_EQ(tutorial->img->color.a, dim);
   TapWhenReady("Panel5/Expand");
   EXPECT_EQ(TextAt("Tutorial/Panel5/Mock/Upgrade/Price"), "<sprite=7> FREE") << "as the monologue promises";
   TapWhenReady("Panel5/Mock/Upgrade");
