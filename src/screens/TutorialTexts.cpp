@@ -19,7 +19,7 @@ TutorialTexts TutorialTexts::Defaults() {
       {"Upgrading a room raises its income. Tap Upgrade, this first one is free!",
        "Well done! Higher levels earn more and unlock new looks."},
       {"Up top you see your money, your fans and your level. Fans come from the songs you release.",
-       "Tap the note buttons floating over your rooms to play quick studio jobs for bonus money."},
+       "Tap the round note buttons beside your rooms to play quick studio jobs for bonus money."},
       {"That's all for now. Open more rooms, upgrade them and grow the biggest studio in town!"},
   }};
   t.next = {"Ok!", "", "Next", "Next", "", "Next", "Let's go!"};
