@@ -250,6 +250,9 @@ TEST_F(WindowScreensTest, TheStudioScreensAtEveryWindowShape) {
     const std::string name = "shape-" + std::to_string(s.w) + "x" + std::to_string(s.h) + "-";
     SCOPED_TRACE(name);
     game.platform().SetWindowSize(s.w, s.h);
+    // The display server takes the new size in its own time, the more so on a busy machine.
+    ASSERT_TRUE(game.RunUntil(
+        [&] { return game.platform().drawableWidth() == s.w && game.platform().drawableHeight() == s.h; }, 10));
     game.RunFor(0.5);
     const engine::Image studio = game.Shot(name + "studio");
     ASSERT_EQ(studio.width, s.w);
