@@ -25,6 +25,11 @@ struct CommandSyntax {
 };
 
 constexpr int kAnyCount = 1 << 20;
+// Bounds that keep the runner's conversions to whole frames and clock ticks in range: counts
+// (frames, repetitions, set numbers) up to 10^8, waits up to a year, clock moves up to a century.
+constexpr double kMaxWhole = 100'000'000;
+constexpr double kMaxSeconds = 365.0 * 24 * 3600;
+constexpr double kMaxClockSeconds = 100 * kMaxSeconds;
 
 constexpr std::array<CommandSyntax, 25> kCommands{{
     {ScenarioCommand::Wait, "wait", 1, 1, "wait SECONDS"},
@@ -124,14 +129,17 @@ bool ParseNumber(std::string_view text, double& out) {
 
 bool ParseWhole(std::string_view text, double& out) {
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc{} && end == text.data() + text.size() && out >= 0 && out == std::floor(out);
+  return ec == std::errc{} && end == text.data() + text.size() && out >= 0 && out <= kMaxWhole &&
+         out == std::floor(out);
 }
 
 std::string Quoted(const std::string& word) { return "'" + word + "'"; }
 
 std::string CheckSeconds(const std::string& word, double& out, bool zeroAllowed) {
-  if (ParseNumber(word, out) && (zeroAllowed ? out >= 0 : out > 0)) return {};
-  return Quoted(word) + (zeroAllowed ? " is not a number of seconds (0 or more)" : " is not a number of seconds (above 0)");
+  if (!ParseNumber(word, out) || (zeroAllowed ? out < 0 : out <= 0))
+    return Quoted(word) + (zeroAllowed ? " is not a number of seconds (0 or more)" : " is not a number of seconds (above 0)");
+  if (out > kMaxSeconds) return Quoted(word) + " is more seconds than a year";
+  return {};
 }
 
 // drag: the points, then seconds when the last word is a number.
@@ -200,12 +208,14 @@ std::string CheckArgs(ScenarioStep& step, const CommandSyntax& syntax) {
     case ScenarioCommand::Wait: return CheckSeconds(args[0], step.number, true);
     case ScenarioCommand::WaitUntil: return CheckWaitUntil(step, syntax);
     case ScenarioCommand::Frames:
-      if (!ParseWhole(args[0], step.number)) return Quoted(args[0]) + " is not a whole number of frames (0 or more)";
+      if (!ParseWhole(args[0], step.number))
+        return Quoted(args[0]) + " is not a whole number of frames (0 to " + std::to_string(static_cast<int>(kMaxWhole)) + ")";
       return {};
     case ScenarioCommand::Hold: return CheckSeconds(args[1], step.number, true);
     case ScenarioCommand::Drag: return CheckDrag(step, syntax);
     case ScenarioCommand::Clock:
-      if ((args[0].front() != '+' && args[0].front() != '-') || !ParseNumber(args[0], step.number))
+      if ((args[0].front() != '+' && args[0].front() != '-') || !ParseNumber(args[0], step.number) ||
+          std::fabs(step.number) > kMaxClockSeconds)
         return Quoted(args[0]) + " is not a signed number of seconds (" + syntax.usage + ")";
       return {};
     case ScenarioCommand::ExpectState:
@@ -249,7 +259,8 @@ std::string ParseWords(std::string_view line, const Tokens& t, size_t first, Sce
     for (size_t i = first + 1; i < t.words.size() && i < first + 2; ++i) step.args.push_back(t.words[i].value);
     if (t.words.size() < first + 3) return std::string("expected '") + syntax->usage + "'";
     if (!ParseWhole(step.args[0], step.number) || step.number < 1)
-      return Quoted(step.args[0]) + " is not a whole number of repetitions (1 or more)";
+      return Quoted(step.args[0]) + " is not a whole number of repetitions (1 to " +
+             std::to_string(static_cast<int>(kMaxWhole)) + ")";
     ScenarioStep body;
     body.line = step.line;
     if (std::string why = ParseWords(line, t, first + 2, body); !why.empty()) return why;
