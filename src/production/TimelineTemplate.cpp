@@ -24,6 +24,10 @@ constexpr float kSlotX = 105;
 constexpr Vec2 kCardSize{316, 74};
 constexpr Vec2 kSmallCardSize{152, 74};
 
+// A home card of the narrow row (Homes::Row): its name has some 60 units, so it names the
+// musician alone and may shrink further.
+bool NarrowCard(Vec2 homeSize) { return homeSize.x < kCardSize.x; }
+
 // The lanes from the top, then the cards' homes below them.
 float LaneTop(Homes homes) { return Height(homes) * 0.5f - 52; }
 Vec2 Home(Homes homes, int i) {
@@ -65,9 +69,7 @@ SongDragDrop* Card(GameObject& parent, ProductionTimeline& owner, Job job, Vec2 
   name->rectTransform().SetAnchors({0, 1}, {1, 1});
   name->rectTransform().pivot = {0.5f, 1};
   name->rectTransform().SetOffsets({80, -32}, {-10, -4});
-  // A home card of the narrow row leaves its name some 60 units: it may shrink further there
-  // rather than run out over the next card (ShowMusician gives it the name alone).
-  if (size.x < kCardSize.x) name->minSize = 10;
+  if (NarrowCard(size)) name->minSize = 10;  // rather than run out over the next card
   ui::Image* wave = Wave(c, Index(job));
 
   ui::Image* cover = ui::CreateImage(c, "Locked", Theme::disabled.WithAlpha(0.92f), {}, size, Theme::radiusSmall);
@@ -149,7 +151,7 @@ void ShowMusician(SongDragDrop& card, engine::Color portrait, const std::string&
     if (auto* image = card.icon->GetComponent<ui::Image>()) Artwork::SetPortrait(*image, portrait);
   if (engine::GameObject* label = card.gameObject().Find("Name"))
     if (auto* text = label->GetComponent<ui::Text>())
-      text->SetText(card.startSize.x < kCardSize.x ? name : name + " - " + RoleName(card.job));
+      text->SetText(NarrowCard(card.startSize) ? name : name + " - " + RoleName(card.job));
   if (card.locked) card.locked->SetActive(!hired);
 }
 
