@@ -135,6 +135,10 @@ bool ParseWhole(std::string_view text, double& out) {
 
 std::string Quoted(const std::string& word) { return "'" + word + "'"; }
 
+std::string WholeRange(int from) {
+  return " (" + std::to_string(from) + " to " + std::to_string(static_cast<int>(kMaxWhole)) + ")";
+}
+
 std::string CheckSeconds(const std::string& word, double& out, bool zeroAllowed) {
   if (!ParseNumber(word, out) || (zeroAllowed ? out < 0 : out <= 0))
     return Quoted(word) + (zeroAllowed ? " is not a number of seconds (0 or more)" : " is not a number of seconds (above 0)");
@@ -209,7 +213,7 @@ std::string CheckArgs(ScenarioStep& step, const CommandSyntax& syntax) {
     case ScenarioCommand::WaitUntil: return CheckWaitUntil(step, syntax);
     case ScenarioCommand::Frames:
       if (!ParseWhole(args[0], step.number))
-        return Quoted(args[0]) + " is not a whole number of frames (0 to " + std::to_string(static_cast<int>(kMaxWhole)) + ")";
+        return Quoted(args[0]) + " is not a whole number of frames" + WholeRange(0);
       return {};
     case ScenarioCommand::Hold: return CheckSeconds(args[1], step.number, true);
     case ScenarioCommand::Drag: return CheckDrag(step, syntax);
@@ -259,8 +263,7 @@ std::string ParseWords(std::string_view line, const Tokens& t, size_t first, Sce
     for (size_t i = first + 1; i < t.words.size() && i < first + 2; ++i) step.args.push_back(t.words[i].value);
     if (t.words.size() < first + 3) return std::string("expected '") + syntax->usage + "'";
     if (!ParseWhole(step.args[0], step.number) || step.number < 1)
-      return Quoted(step.args[0]) + " is not a whole number of repetitions (1 to " +
-             std::to_string(static_cast<int>(kMaxWhole)) + ")";
+      return Quoted(step.args[0]) + " is not a whole number of repetitions" + WholeRange(1);
     ScenarioStep body;
     body.line = step.line;
     if (std::string why = ParseWords(line, t, first + 2, body); !why.empty()) return why;
